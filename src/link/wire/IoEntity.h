@@ -1,0 +1,79 @@
+#pragma once
+
+#include "link/wire/ErrorCode.h"
+
+#include <QByteArray>
+
+#include <climits>
+#include <functional>
+#include <memory>
+
+class ConnectParam;
+
+/// The numbers are stored in project files.
+enum IoType : int { IoTypeNone = 0, IoTypeUdp = 1, IoTypeTcp = 2, IoTypeSerial = 3 };
+
+/// In place of a length: whatever arrives.
+constexpr int AnyLength = INT_MAX;
+
+/// Moves raw bytes between this computer and one card, blocking the caller. It takes its settings from the
+/// ConnectParam that owns it and leaves there what it received and what went wrong.
+class IoEntity
+{
+public:
+    /// The most that is received at once, and the most that UDP or a serial line sends at once.
+    static constexpr int BufferSize = 2048;
+
+    /// Says whether the bytes received so far are all that is wanted.
+    using IsComplete = std::function<bool(const QByteArray&)>;
+
+    /// Null for a number that is no kind of transport.
+    static std::unique_ptr<IoEntity> create(int type, ConnectParam& owner);
+
+    virtual ~IoEntity() = default;
+    Q_DISABLE_COPY_MOVE(IoEntity)
+
+    virtual QString getDescription() const = 0;
+    virtual bool isOpen() const = 0;
+    virtual bool open() = 0;
+    virtual void close() = 0;
+
+    /// The number of bytes written, or -1.
+    int sendData(const QByteArray& data);
+
+    /// Fills the receive buffer until it holds \a expectedTotal bytes, \a isComplete is content or the
+    /// time-out has passed, which is no error with AnyLength. The number of bytes received, or -1.
+    int recvData(int expectedTotal, const IsComplete& isComplete = {});
+
+    /// Discards whatever waits to be read.
+    virtual void clearRecv() = 0;
+
+protected:
+    /// What sets the kinds of transport apart when they fail.
+    struct Traits
+    {
+        const char* name;
+        ErrorCode notOpen;
+        ErrorCode sendFailed;
+        ErrorCode recvFailed;
+    };
+
+    IoEntity(ConnectParam& owner, const Traits& traits);
+
+    /// The number of bytes written, or -1 after logging why not.
+    virtual int write(const QByteArray& data) = 0;
+
+    /// Sleeps for at most \a timeoutMs until something arrives, and appends at most \a room bytes of it to
+    /// \a buffer. False after logging a failure; running out of time is none.
+    virtual bool read(QByteArray& buffer, int room, int timeoutMs) = 0;
+
+    const ConnectParam& param() const { return m_owner; }
+    void setOpenFailed();
+    void setReplySender(quint32 address);
+
+    static QByteArray cutToBufferSize(const QByteArray& data);
+
+private:
+    ConnectParam& m_owner;
+    const Traits m_traits;
+};

@@ -1,0 +1,25 @@
+#include "link/wire/ProgressReceiver.h"
+
+bool ProgressReceiver::ask(const QString& /*title*/, const QString& /*text*/, bool wifiHint, bool /*pump*/)
+{
+    return wifiHint;
+}
+
+bool progressAsk(ProgressReceiver* receiver, const QString& text, bool wifiHint)
+{
+    return receiver && receiver->ask({}, text, wifiHint, true);
+}
+
+bool progressReport(ProgressReceiver* receiver, int pos, const QString& text)
+{
+    if (!receiver || receiver->setPos(pos, text, true))
+        return true;
+    progressShow(receiver, QStringLiteral("User cancel"), false);
+    return false;
+}
+
+void progressShow(ProgressReceiver* receiver, const QString& text, bool ok)
+{
+    if (receiver)
+        receiver->showMessage(text, ok, true);
+}
