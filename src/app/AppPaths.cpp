@@ -1,0 +1,114 @@
+#include "app/AppPaths.h"
+
+#include "app/AppSettings.h"
+#include "app/BuildSwitches.h"
+#include "app/Log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+QString dataRoot;
+
+QString below(const char* folder)
+{
+    return dataRoot.isEmpty() ? QString() : dataRoot + folder;
+}
+
+QString helpDir()
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString installed = LUMETRA_INSTALLED_DATA_DIR "/help";
+    const bool isInstalled = !programDir.exists("help") && programDir.exists(installed);
+    return QDir::cleanPath(programDir.filePath(isInstalled ? installed : "help"));
+}
+
+} // namespace
+
+void initDataDirs()
+{
+    dataRoot = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Lumetra KVE/";
+
+    // A failure shows where the folder is first written to; the log is not open yet.
+    for (const QString& folder : {getProjDir(), getExcelDir(), getConfigDir(), getSmartDir(), getTempDir(),
+                                  getAlbumCacheDir(), getVideoCacheDir(), getFontDir(), getUserFontDir()}) {
+        if (!folder.isEmpty())
+            QDir().mkpath(folder);
+    }
+}
+
+QString getDataDir()
+{
+    return dataRoot;
+}
+
+QString getProjDir()
+{
+    return below("proj/");
+}
+
+QString getExcelDir()
+{
+    return below("excel/");
+}
+
+QString getConfigDir()
+{
+    return below("config/");
+}
+
+QString getSmartDir()
+{
+    return below("smart/");
+}
+
+QString getTempDir()
+{
+    return below("temp/");
+}
+
+QString getAlbumCacheDir()
+{
+    return below("temp/media cache/album/");
+}
+
+QString getVideoCacheDir()
+{
+    return below("temp/media cache/video/");
+}
+
+QString getFontDir()
+{
+    return isMobile() ? below("fonts/") : QString();
+}
+
+QString getUserFontDir()
+{
+    return isMobile() ? below("user fonts/") : QString();
+}
+
+void clearTempDir()
+{
+    // An empty path would mean the working folder.
+    if (dataRoot.isEmpty())
+        return;
+
+    const bool cleared = QDir(getTempDir()).removeRecursively();
+    const bool madeAlbum = QDir().mkpath(getAlbumCacheDir());
+    const bool madeVideo = QDir().mkpath(getVideoCacheDir());
+
+    // The log file went with the folder.
+    closeLogFile();
+    logFormat(LogInfo, "clear tempPath = %d", cleared);
+    logFormat(LogInfo, "make AlbumPath = %d", madeAlbum);
+    logFormat(LogInfo, "make VideoPath = %d", madeVideo);
+}
+
+QString helpUrl(const QString& page)
+{
+    const QString language = isLangChs() ? "zh-cn" : isLangCht() ? "zh-tw" : "en-us";
+    return QUrl::fromLocalFile(QString("%1/%2/%3.html").arg(helpDir(), language, page)).toString();
+}

@@ -1,0 +1,47 @@
+#include "app/Language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+namespace {
+
+QPointer<QTranslator> programTranslator;
+QPointer<QTranslator> qtTranslator;
+
+bool replaceTranslator(QPointer<QTranslator>& translator, const QString& path)
+{
+    // A translator takes itself out of the application when it is deleted.
+    delete translator;
+    translator = new QTranslator(QCoreApplication::instance());
+    return translator->load(path) && QCoreApplication::installTranslator(translator);
+}
+
+} // namespace
+
+QVector<Language> languageList()
+{
+    return {
+        {"English", "en_US"},   {"简体中文", "zh_chs"}, {"繁体中文", "zh_cht"},
+        {"Indonesia", "id-ID"}, {"Türk", "tr-TR"},
+    };
+}
+
+QString languageCodeOf(const QLocale& locale)
+{
+    switch (locale.language()) {
+    case QLocale::Chinese:
+        return locale.country() == QLocale::China ? "zh_chs" : "zh_cht";
+    case QLocale::Korean:
+        return "ko_KR";
+    default:
+        return locale.name();
+    }
+}
+
+bool loadTranslators(const QString& code)
+{
+    replaceTranslator(programTranslator, QString(":/lang/%1.qm").arg(code));
+    return replaceTranslator(qtTranslator, QString(":/lang/qt_%1.qm").arg(code));
+}
