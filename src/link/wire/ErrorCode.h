@@ -60,3 +60,9 @@ QString errorCodeText(int code);
 
 /// What the status byte of a reply stands for.
 ErrorCode errorOfCardStatus(quint8 status);
+
+/// Whether \a code tells of a well-formed reply: the card either did as it was asked, or said why not.
+constexpr bool isCardVerdict(ErrorCode code)
+{
+    return code == ERROR_NONE || code >= ERROR_CMD_EXE_CHECKSUM;
+}

@@ -1,0 +1,71 @@
+#include "link/wire/ReplyCheck.h"
+
+#include "link/wire/IoEntity.h"
+#include "link/wire/LedCmd.h"
+#include "model/LibConfig.h"
+
+namespace {
+
+QString describe(ErrorCode error, const ReplyCheck& check, const LedCmd& reply)
+{
+    switch (error) {
+    case ERROR_CMD_FMT_BAD_LEN:
+        if (reply.getLength() < LedCmd::Overhead)
+            return QString::asprintf("ERROR_CMD_FMT_BAD_LEN. recv=%d", reply.getLength());
+        return QString::asprintf("ERROR: the recived data len is invalid, recv=%d, should recv=%d。",
+                                 reply.getLength(), check.expectedPayload);
+    case ERROR_CMD_FMT_BAD_PANELID:
+        return QString::asprintf("ERROR_CMD_FMT_BAD_PANELID. PanelID=%d recv=%d, send=%d",
+                                 check.configPanelId, int(reply.getHead().panelId), check.sentPanelId);
+    case ERROR_CMD_FMT_BAD_HDR:
+        return "ERROR_CMD_FMT_BAD_HDR";
+    case ERROR_CMD_FMT_BAD_TAIL:
+        return QString::asprintf("ERROR_CMD_FMT_BAD_TAIL, pid=%d, tial=%d, param=%d", check.pid,
+                                 reply.getTail().pid, reply.getHead().sub1);
+    case ERROR_CMD_FMT_BAD_SUM:
+        return "ERROR_CMD_FMT_BAD_SUM";
+    case ERROR_CMD_FMT_BAD_CODE:
+        return "ERROR_CMD_FMT_BAD_CODE";
+    default:
+        return QString("ERROR_CMD_EXE_FAILED:%1,%2").arg(error).arg(errorCodeText(error));
+    }
+}
+
+} // namespace
+
+ErrorCode ReplyCheck::formatError(const LedCmd& reply) const
+{
+    if (reply.getLength() < LedCmd::Overhead
+        || (expectedPayload != AnyLength && reply.getPayloadLength() != expectedPayload))
+        return ERROR_CMD_FMT_BAD_LEN;
+
+    const LedCmdHead head = reply.getHead();
+    const quint8 replyPid = reply.getTail().pid;
+    if (head.panelId != quint16(sentPanelId) && head.panelId != quint16(configPanelId))
+        return ERROR_CMD_FMT_BAD_PANELID;
+    if (head.key != Protocol::ReplyTag && head.key != Protocol::OtherReplyTag)
+        return ERROR_CMD_FMT_BAD_HDR;
+    if (replyPid != pid && replyPid != Protocol::AnyPacketId)
+        return ERROR_CMD_FMT_BAD_TAIL;
+    if (!reply.hasRightSum())
+        return ERROR_CMD_FMT_BAD_SUM;
+    if (head.code != 0)
+        return ERROR_CMD_FMT_BAD_CODE;
+    return ERROR_NONE;
+}
+
+bool ReplyCheck::isWholeReply(const QByteArray& received) const
+{
+    const LedCmd reply(received);
+    return reply.getHead().length == received.size() && formatError(reply) == ERROR_NONE;
+}
+
+ErrorCode ReplyCheck::run(const LedCmd& reply) const
+{
+    ErrorCode error = formatError(reply);
+    if (error == ERROR_NONE)
+        error = errorOfCardStatus(reply.getHead().sub1);
+    if (error != ERROR_NONE)
+        libLog(LogError, describe(error, *this, reply));
+    return error;
+}
