@@ -1,0 +1,19 @@
+#pragma once
+
+// The modal message boxes. Their texts are shown as they are, never as rich text: they quote names and
+// messages that come from files and cards.
+
+#include <QMessageBox>
+
+/// Runs a box over its veiled parent and returns the button that was pressed.
+QMessageBox::StandardButton showMessageBox(QWidget* parent, QMessageBox::Icon icon,
+                                           QMessageBox::StandardButtons buttons, const QString& title,
+                                           const QString& text);
+
+/// An information when \a info is set, else a warning.
+void messageBox(bool info, QWidget* parent, const QString& title, const QString& text);
+
+void informationBox(QWidget* parent, const QString& title, const QString& text);
+
+/// Yes or No; closing the box means No.
+QMessageBox::StandardButton questionBox(QWidget* parent, const QString& title, const QString& text);

@@ -1,0 +1,41 @@
+#include "widgets/Overlay.h"
+
+#include "app/BuildSwitches.h"
+#include "app/WndHelper.h"
+
+#include <QDialog>
+#include <QPointer>
+
+QWidget* showPopupOverlay(QWidget* parent)
+{
+    auto* overlay = new QWidget(parent);
+    overlay->setObjectName("filter");
+    overlay->setStyleSheet("background: rgba(0,0,0,128);");
+    overlay->setAutoFillBackground(true);
+    overlay->setFixedSize(parent ? parent->size() : getAvailableSize());
+    if (!parent) {
+        overlay->setWindowFlag(Qt::FramelessWindowHint);
+        overlay->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    overlay->show();
+
+    if (isMobile()) {
+        overlay->activateWindow();
+        overlay->raise();
+    }
+    return overlay;
+}
+
+void removePopupOverlay(QWidget* overlay)
+{
+    delete overlay;
+}
+
+int execWithOverlay(QDialog* dialog)
+{
+    // The parent takes the overlay with it if it is deleted while the dialog runs.
+    const QPointer<QWidget> overlay = showPopupOverlay(dialog->parentWidget());
+    const int result = dialog->exec();
+    removePopupOverlay(overlay);
+    return result;
+}

@@ -1,0 +1,224 @@
+#include "widgets/UiHelpers.h"
+
+#include "app/BuildSwitches.h"
+#include "app/Log.h"
+#include "app/WndHelper.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QScrollBar>
+#include <QScroller>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTimeEdit>
+#include <QToolBar>
+
+namespace {
+
+constexpr int MinutesPerDay = 24 * 60;
+constexpr int TimingOffFlag = 0x8000;
+
+QPointer<QWidget> mainWindow;
+
+int withinDay(int minutes)
+{
+    return (minutes % MinutesPerDay + MinutesPerDay) % MinutesPerDay;
+}
+
+} // namespace
+
+void setMainWindow(QWidget* window)
+{
+    mainWindow = window;
+}
+
+void resizeToMainWindow(QWidget* widget)
+{
+    if (isMobile())
+        resizeForMobile(widget);
+    else if (mainWindow)
+        widget->resize(mainWindow->size());
+}
+
+void resizeForMobile(QWidget* widget)
+{
+    if (isMobile())
+        widget->setFixedSize(getMobileWidth(), getMobileHeight());
+}
+
+void centerOnParent(QWidget* widget)
+{
+    if (const QWidget* parent = widget->parentWidget()) {
+        const QSize room = (parent->size() - widget->size()).expandedTo({0, 0});
+        widget->move(room.width() / 2, room.height() / 2);
+    }
+}
+
+bool isPointInWidget(const QPoint& global, const QWidget* widget)
+{
+    return widget->rect().contains(widget->mapFromGlobal(global));
+}
+
+int calcFitZoom(int screenWidth, int screenHeight, int areaWidth, int areaHeight, int min, int max, int step)
+{
+    constexpr int VerticalMargin = 4;
+    constexpr int LowScreenHeight = 32;
+
+    const int fitting =
+        qMin((areaHeight - VerticalMargin) * 100 / screenHeight, areaWidth * 100 / screenWidth);
+    const int zoom = qBound(min, fitting / step * step, max);
+    return screenHeight < LowScreenHeight ? qMax(zoom, 100) : zoom;
+}
+
+void showLabelText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setWordWrap(true);
+    label->adjustSize();
+    // A layout that was overruled just now must have the last word.
+    label->updateGeometry();
+}
+
+void showColoredText(const QString& colorName, QLabel* label, const QString& text)
+{
+    showLabelText(label,
+                  colorName.isEmpty() ? text : QString("<font color='%1'>%2</font>").arg(colorName, text));
+}
+
+void showResultText(bool ok, QLabel* label, const QString& text)
+{
+    showColoredText(ok ? "green" : "maroon", label, text);
+}
+
+QAction* createToolAction(QObject* parent, const QString& text, const QString& iconName,
+                          const QString& toolTip, const QString& objectName)
+{
+    QAction* action = createAction(parent, text, {}, objectName);
+    if (!iconName.isEmpty())
+        action->setIcon(uiIcon(iconName));
+    action->setToolTip(toolTip);
+    return action;
+}
+
+QAction* createAction(QObject* parent, const QString& text, const QString& statusTip,
+                      const QString& objectName)
+{
+    auto* action = new QAction(text, parent);
+    action->setObjectName(objectName);
+    action->setStatusTip(statusTip);
+    return action;
+}
+
+QAction* addMenuAction(QMenu* menu, const QString& text, int data)
+{
+    QAction* action = menu->addAction(text);
+    action->setData(data);
+    return action;
+}
+
+QWidget* addToolSpacer(QToolBar* bar, int minWidth, QSizePolicy::Policy policy)
+{
+    auto* spacer = new QWidget(bar);
+    spacer->setSizePolicy(policy, QSizePolicy::Preferred);
+    spacer->setMinimumWidth(minWidth);
+    bar->addWidget(spacer);
+    return spacer;
+}
+
+void uniformButtonSize(const QList<QAbstractButton*>& buttons, int minWidth, int minHeight, int iconSize)
+{
+    QSize largest(0, 0);
+    for (QAbstractButton* button : buttons) {
+        if (isMobileOs() && iconSize != 0)
+            button->setIconSize(iconSize == AutoSize ? getIconSize() : QSize(iconSize, iconSize));
+        // Until a layout has placed it, a button's size says nothing about its text.
+        largest =
+            largest.expandedTo(button->testAttribute(Qt::WA_Resized) ? button->size() : button->sizeHint());
+    }
+
+    const int width = minWidth == AutoSize ? largest.width() : minWidth;
+    const int height = minHeight == AutoSize ? largest.height() : minHeight;
+    for (QAbstractButton* button : buttons) {
+        if (width > 0)
+            button->setMinimumWidth(width);
+        if (height > 0)
+            button->setMinimumHeight(height);
+    }
+}
+
+void moveEditCursor(QTextEdit* edit, QTextCursor::MoveOperation operation, bool keepAnchor)
+{
+    edit->moveCursor(operation, keepAnchor ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+}
+
+void initTouchScroll(QAbstractScrollArea* area)
+{
+    if (!area)
+        return;
+
+    setTouchScroll(area, true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (auto* view = qobject_cast<QAbstractItemView*>(area)) {
+        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    }
+}
+
+void setTouchScroll(QAbstractScrollArea* area, bool on)
+{
+    if (!area)
+        return;
+
+    if (on)
+        QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+    else
+        QScroller::ungrabGesture(area->viewport());
+}
+
+void stretchTableRow(QTableView* table)
+{
+    constexpr int FrameWidths = 2;
+    constexpr int NarrowestColumn = 18;
+
+    const QHeaderView* rowHeader = table->verticalHeader();
+    const QScrollBar* scrollBar = table->verticalScrollBar();
+    if (!rowHeader || !scrollBar) {
+        logText(LogWarning, "table no verticalHeader or verticalScrollBar.");
+        return;
+    }
+
+    int room = table->width() - rowHeader->width() - (scrollBar->isVisible() ? scrollBar->width() : 0);
+    for (int column = 1; column < table->horizontalHeader()->count(); ++column)
+        room -= table->columnWidth(column);
+    table->setColumnWidth(0, qMax(room - FrameWidths, NarrowestColumn));
+}
+
+quint16 readTimingTime(const QTimeEdit* edit, bool enabled, int offset)
+{
+    const int minutes = withinDay(edit->time().hour() * 60 + edit->time().minute() + offset);
+    return static_cast<quint16>(enabled ? minutes : minutes | TimingOffFlag);
+}
+
+bool writeTimingTime(QTimeEdit* edit, int value, int offset)
+{
+    const int minutes = withinDay((value & (TimingOffFlag - 1)) + offset);
+    edit->setTime(QTime(minutes / 60, minutes % 60));
+    return !(value & TimingOffFlag);
+}
+
+bool isWifiSetupLink(const QString& link)
+{
+    return link == "#wifi_setup";
+}
+
+bool openWlanSettings(QWidget*)
+{
+    return true;
+}
+
+void adjustInputWidget(QWidget*) { }
