@@ -12,7 +12,7 @@ public:
     explicit ByteList(int capacity) { m_bytes.reserve(capacity); }
 
     void append(const void* source, int length);
-    void append(const QByteArray& bytes) { append(bytes.constData(), bytes.size()); }
+    void append(const QByteArray& bytes);
     void appendList(const ByteList& other) { append(other.m_bytes); }
     void appendU8(quint32 value);
     void appendU16(quint32 value);
@@ -33,7 +33,7 @@ public:
     bool hasOverflowed() const { return m_overflowed; }
 
 private:
-    bool makeRoom(int length);
+    bool hasRoomFor(int length);
 
     QByteArray m_bytes;
     bool m_overflowed = false;

@@ -122,6 +122,7 @@ private:
         QString path;
     };
 
+    void loadBorder(const QDomElement& element);
     void addLayerWindows();
     void removeLayerWindows();
 

@@ -43,7 +43,8 @@ enum LogLevel { LogNone = 0, LogInfo = 3, LogWarning = 6, LogError = 9 };
 
 /// Is called on whatever thread logs.
 using LibLogHook = std::function<void(int level, const QString& message)>;
-void setLibLogHook(LibLogHook hook);
+/// Returns the hook that was installed before.
+LibLogHook setLibLogHook(LibLogHook hook);
 
 void libLog(int level, const QString& message);
 /// Texts for "%s" are UTF-8: pass them through qUtf8Printable.

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QDomElement;
+
 /// The kinds of picture in the library.
 enum class ResType {
     WindowBorder = 1,
@@ -29,6 +31,10 @@ struct ResourceRef
     QString name;
     ResFrom from = ResFrom::BuiltIn;
     int crypt = 1; ///< 1 when the file is stored scrambled, 0 when plain
+
+    // The children "from", "crypt" and "name" of an element; what is missing reads as 0 or empty.
+    static ResourceRef fromXml(const QDomElement& element, const QString& tagSuffix = {});
+    void appendTo(QDomElement& element, const QString& tagSuffix = {}) const;
 };
 
 /// Such as "border/program/"; empty for an unknown kind.

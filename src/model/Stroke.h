@@ -6,6 +6,8 @@
 
 #include <array>
 
+class QDomElement;
+
 /// The outline that is drawn around a page's content, side by side.
 struct StrokeParam
 {
@@ -20,6 +22,11 @@ struct StrokeParam
     };
 
     std::array<Line, 4> sides;
+
+    /// Appends a "stroke" element to \a parent.
+    void appendTo(QDomElement& parent) const;
+    /// Reads a "stroke" element; the sides that its lists do not reach keep their values.
+    void load(const QDomElement& element);
 };
 
 /// Outlines what differs from \a background in a 32-bit \a frame. Only pixels that equal the background,

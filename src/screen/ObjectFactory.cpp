@@ -1,0 +1,59 @@
+// The operations that the model declares but that must know the classes above it.
+
+#include "model/LayerPages.h"
+#include "model/LedGroup.h"
+#include "model/LedPage.h"
+#include "model/LedProgram.h"
+#include "model/LedProject.h"
+#include "model/LedWindow.h"
+#include "screen/LedScreen.h"
+
+namespace {
+
+template <typename T>
+std::unique_ptr<ILedObj> create()
+{
+    return std::make_unique<T>();
+}
+
+struct ObjectClass
+{
+    LedObjType type;
+    std::unique_ptr<ILedObj> (*create)();
+};
+
+// clang-format off
+constexpr ObjectClass ObjectClasses[] = {
+    {LedObjType::Window, create<LedWindow>},
+    {LedObjType::Program, create<LedProgram>},
+    {LedObjType::Screen, create<LedScreen>},
+    {LedObjType::Group, create<LedGroup>},
+    {LedObjType::Project, create<LedProject>},
+};
+// clang-format on
+
+} // namespace
+
+std::unique_ptr<ILedObj> ILedObj::createObject(LedObjType type)
+{
+    for (const ObjectClass& objectClass : ObjectClasses) {
+        if (objectClass.type == type)
+            return objectClass.create();
+    }
+    return nullptr;
+}
+
+LedScreen* ILedObj::getScreen() const
+{
+    return dynamic_cast<LedScreen*>(getScreenInfo());
+}
+
+std::unique_ptr<LedPage> createBackgroundPage(const ProgramBackgroundParam&)
+{
+    return nullptr;
+}
+
+std::unique_ptr<LedPage> createStreamerPage(const StreamerParam&)
+{
+    return nullptr;
+}
