@@ -63,9 +63,15 @@ void LedScreen::copyParamFrom(const LedScreen& other)
     m_connect = other.m_connect;
     setIoType(other.getIoType());
     m_cardType = other.m_cardType;
-    m_config = other.m_config;
+    setConfig(other.m_config);
     m_modules = other.m_modules;
     setSize(getSize().expandedTo(MinScreenSize).boundedTo(MaxScreenSize));
+}
+
+void LedScreen::setConfig(const CardConfig& config)
+{
+    m_config = config;
+    setSize(getSize());
 }
 
 void LedScreen::setCardType(const CardType& type)

@@ -33,6 +33,7 @@ public:
     /// Takes the connection, card, configuration and module list of \a other, but not its programs.
     void copyParamFrom(const LedScreen& other);
     const CardConfig& getConfig() const { return m_config; }
+    void setConfig(const CardConfig& config);
 
     // ---- The card
 

@@ -8,11 +8,14 @@ template <std::size_t Count>
 void layOutPeriods(XmlFields& fields, std::array<DayPeriod, Count>& periods)
 {
     for (std::size_t index = 0; index < Count; ++index) {
-        fields.group(QString("item%1").arg(index), [&period = periods[index]](XmlFields& item) {
-            item.field("start", period.start);
-            item.field("end", period.end);
-            item.field("value", period.value);
-        });
+        DayPeriod& period = periods[index];
+        std::array<quint16, 3> numbers{period.start, period.end, period.value};
+        const QString tag = QString("item%1").arg(index);
+        fields.field(tag, numbers);
+        period.start = numbers[0];
+        period.end = numbers[1];
+        if (!assignNumber(period.value, numbers[2]))
+            fields.addFault(tag);
     }
 }
 

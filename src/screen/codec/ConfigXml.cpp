@@ -10,6 +10,8 @@ constexpr char RootTag[] = "tavmix";
 constexpr char ModuleTag[] = "modulecfg";
 constexpr char TimeTag[] = "time";
 constexpr char TimeFormat[] = "yyyy-MM-dd HH:mm:ss";
+constexpr int NoWhiteSpace = -1;
+constexpr int SettingsGroups = PanelGroup | BrightnessGroup | SleepGroup | NetworkGroup;
 
 } // namespace
 
@@ -17,6 +19,8 @@ ConfigXml buildConfigXml(const CardConfig& config, int groups, Sender sender)
 {
     if (sender == Sender::Program)
         groups &= ~CardInfoGroup;
+    else if (groups & SettingsGroups)
+        groups |= SettingsGroups;
 
     QDomDocument document = xmlCreateDocument(RootTag);
     QDomElement root = document.documentElement();
@@ -30,7 +34,7 @@ ConfigXml buildConfigXml(const CardConfig& config, int groups, Sender sender)
     if (groups & TimeGroup)
         xmlAppendTextElement(root, TimeTag, QDateTime::currentDateTime().toString(TimeFormat));
     if (root.hasChildNodes())
-        xml.text = document.toByteArray();
+        xml.text = document.toByteArray(sender == Sender::Card ? NoWhiteSpace : 1);
     return xml;
 }
 

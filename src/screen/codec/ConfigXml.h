@@ -19,8 +19,11 @@ struct ConfigXml
     quint8 writtenMask = 0;
 };
 
-/// The sections of the \a groups; the time is the current one. A card adds what only it knows, and leaves out
-/// the module's point tables, which would not fit a reply.
+/// The sections of the \a groups; the time is the current one.
+///
+/// The program learns the panel, brightness, on/off and network settings by asking for just one of them, so a
+/// card answers with all four. It adds what only it knows, and leaves out the module's point tables, which
+/// would not fit a reply.
 ConfigXml buildConfigXml(const CardConfig& config, int groups, Sender sender = Sender::Program);
 
 struct ConfigXmlContent

@@ -177,6 +177,9 @@ bool parseFpgaJson(CardConfig& config, const QByteArray& text, Sender sender)
         libLog(LogError, "ERROR: FPGAParam has malformed values: " + fields.faults().join(", "));
         return false;
     }
+    // The program sends these cards no colour type of the panel: they have the colours of their module.
+    if (sender == Sender::Program && object->contains(ScreenTypeKey))
+        read.panel.colorType = read.module.color;
     config = read;
     return true;
 }

@@ -25,7 +25,7 @@ void layOutConnection(XmlFields& fields, const Screen& screen)
 {
     ConnectParam& connection = screen.connection;
     Bounded<IoTypeUdp, IoTypeSerial> ioType = connection.getIoType();
-    quint8 panelId = connection.getPanelId();
+    int panelId = connection.getPanelId();
     int timeout = connection.getTimeout();
     Ipv4Address cardIp{connection.getCardIp()};
     quint16 port = connection.getPort();
