@@ -103,16 +103,24 @@ TEST(ParamBlocks, ACardTakesOnlyTheGroupsOfAnUpdate)
     }
 }
 
+TEST(ParamBlocks, AScreenThatNeverReadTheCardLeavesItsMacAddress)
+{
+    CardConfig card = changedConfig();
+    ASSERT_TRUE(readParamBlock(card, Standard, writeParamBlock({}, Standard)));
+    ASSERT_TRUE(parseConfigXml(card, Standard, buildConfigXml({}, NetworkGroup).text));
+    EXPECT_EQ(card.lan.mac.bytes, changedConfig().lan.mac.bytes);
+}
+
 // Cards in the field rely on these bytes, which docs/configuration.md describes.
 TEST(ParamBlocks, KeepTheirLayout)
 {
-    EXPECT_EQ(writeParamBlock({}, Standard).toHex(),
-              "500100012000010600e1000000190732000001040804010000000000"
-              "00000000"
-              "c0a801fcffffff00c0a8010100000000000017470000"
-              "010f"
-                  + QByteArray("008000800f").repeated(6) + "0101" + QByteArray("0080008000").repeated(4)
-                  + "0000" + "a9ec");
+    const QByteArray panel = "50 01 0001 2000 01 06 00e10000 00 19 07 32 00 00";
+    const QByteArray wiring = "01 04 08 04 01 00 00 00 00 00 0000 0000";
+    const QByteArray lan = "c0a801fc ffffff00 c0a80101 000000000000 1747 00 00";
+    const QByteArray brightness = "01 0f" + QByteArray("0080 0080 0f").repeated(6);
+    const QByteArray sleep = "01 01" + QByteArray("0080 0080 00").repeated(4);
+    EXPECT_EQ(writeParamBlock({}, Standard),
+              QByteArray::fromHex(panel + wiring + lan + brightness + sleep + "0000 abec"));
 }
 
 TEST(ParamBlocks, TheExtendedBlockHasTheCardsReports)

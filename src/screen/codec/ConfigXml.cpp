@@ -67,6 +67,7 @@ std::optional<ConfigXmlContent> parseConfigXml(CardConfig& config, const CardTyp
         libLog(LogError, "ERROR: the configuration has malformed values: " + faults.join(", "));
         return std::nullopt;
     }
+    read.lan.keepMacOf(config.lan);
     config = read;
     return content;
 }

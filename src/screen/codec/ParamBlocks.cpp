@@ -148,6 +148,7 @@ bool readBlock(CardConfig& config, const QByteArray& block, int size, Layout lay
         libLogFormat(LogError, "ERROR: a configuration block of %d bytes is garbled", size);
         return false;
     }
+    read.lan.keepMacOf(config.lan);
     config = read;
     return true;
 }

@@ -125,6 +125,13 @@ struct LanConfig
     quint8 update = 0;
     /// The address that the card reports it got by DHCP.
     Ipv4Address dhcpIp;
+
+    /// A program that never read the card knows no MAC address, and must not wipe the card's.
+    void keepMacOf(const LanConfig& previous)
+    {
+        if (mac.bytes == MacAddress().bytes)
+            mac = previous.mac;
+    }
 };
 
 /// How a card calls out to a server over the mobile network.
