@@ -3,6 +3,7 @@ find_package(Qt5 5.15 REQUIRED
     COMPONENTS Core DBus Gui LinguistTools Network SerialPort Svg Test Widgets Xml)
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
+pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswscale)
 
 # Qt would put the build folder's path into every test, where it is of no use and defeats the compiler cache.
 set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)

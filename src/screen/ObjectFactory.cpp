@@ -6,6 +6,7 @@
 #include "model/LedProgram.h"
 #include "model/LedProject.h"
 #include "model/LedWindow.h"
+#include "pages/text/LedTextPage.h"
 #include "screen/LedScreen.h"
 
 namespace {
@@ -24,6 +25,7 @@ struct ObjectClass
 
 // clang-format off
 constexpr ObjectClass ObjectClasses[] = {
+    {LedObjType::Text, create<LedTextPage>},
     {LedObjType::Window, create<LedWindow>},
     {LedObjType::Program, create<LedProgram>},
     {LedObjType::Screen, create<LedScreen>},
