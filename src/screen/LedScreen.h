@@ -1,7 +1,10 @@
 #pragma once
 
 #include "link/wire/ConnectParam.h"
+#include "link/wire/FirmwareFile.h"
 #include "link/wire/Ipv4.h"
+#include "link/wire/LedCmd.h"
+#include "link/wire/LinkState.h"
 #include "model/CustomFont.h"
 #include "model/ILedScreen.h"
 #include "screen/card/CardType.h"
@@ -13,6 +16,10 @@
 #include <QVector>
 
 class ByteList;
+class FirmwareObserver;
+class ProgressReceiver;
+struct SendContext;
+struct SendParam;
 
 /// One LED screen: its programs, the model and configuration of its controller card, and the way to reach it.
 ///
@@ -336,7 +343,123 @@ public:
 
     // ---- The compiler (screen/compiler)
 
+    void fitProgramWindows();
+    const LedProgram* findOverlappedProgram() const;
+    void setTempLayerWindows(bool add);
+    quint32 getSingleProgMaxSize() const;
+    qint64 writeSendFile(ProgressReceiver* receiver, int base, const QString& path, const SendParam& param);
+    qint64 writeRkxxFolder(const QString& folder, SendContext& context);
+    bool writeUsbFiles(const QString& folder, bool withWifi, const QString& dataPath);
+    bool writeRkxxUsbFiles(const SendParam& param);
+
     // ---- Controller operations (link/ops)
+    // Each blocks its caller, opens the transport for as long as it needs it, and on failure returns false
+    // and leaves the reason in the error code. A receiver may be null.
+
+    ConnectParam& getConnectParam() { return m_connect; }
+    ErrorCode getErrorCode() const { return m_link.errorCode; }
+    void setErrorCode(ErrorCode code) { m_link.errorCode = code; }
+    QString getErrorText() const { return errorCodeText(m_link.errorCode); }
+    /// Whether the last exchange got a well-formed reply, be it a refusal: the card is reachable.
+    bool isReplyReceived() const { return m_link.replyReceived; }
+
+    // Exchange.cpp
+    quint8 nextPacketId();
+    /// Addresses \a request and gives it the next packet id.
+    QByteArray buildFrame(const Request& request);
+    bool sendRecv(const QByteArray& data, bool clearFirst, int expectedTotal,
+                  const IoEntity::IsComplete& isComplete = {});
+    /// One request and its checked reply over the open transport, with a second attempt when none arrives.
+    bool exchange(const QByteArray& frame, int expectedPayload = 0);
+    /// The usual way to run a command; older cards are asked for their version first.
+    bool sendCommand(const Request& request, int expectedPayload = 0);
+    bool sendShortCommand(CommandCode code, int expectedPayload = 0);
+    QByteArray getReplyPayload() const;
+    int getSendPackageSize() const;
+
+    // Version.cpp
+    bool cmdReadVersion(bool broadcast = false);
+    bool cmdReadVersionEx(bool broadcast = false);
+    bool cmdXRead(const QList<int>& keys);
+    bool cmdXWrite(int key, const QString& value);
+    /// Invalid when the card has not reported the key.
+    QVariant getXData(int key) const { return m_link.xData.value(key); }
+    const XData& getXDataMap() const { return m_link.xData; }
+    void setXData(int key, const QVariant& value) { m_link.xData[key] = value; }
+    bool isDeviceLocked() const;
+
+    // Search.cpp
+    /// Keeps the connection on which a card answered, and reads that card's configuration.
+    bool searchPanel(ProgressReceiver* receiver);
+    QString getSearchResultText(bool found) const;
+
+    // Parameters.cpp; groups and items are made of ConfigGroup bits.
+    bool cmdUpdateParam(int groups);
+    bool cmdUpdateParamBin(int groups);
+    bool cmdUpdateParamXml(int groups);
+    bool cmdUpdateParamRk(int groups);
+    bool cmdReadPanelCfg(int item);
+    bool cmdReadParamBin(int item);
+    bool cmdReadCfgXml(int item);
+    bool cmdSetNetParam();
+    bool cmdReadWifi();
+    bool cmdSetWifi();
+    bool cmdClearPanel();
+    bool cmdResetParam();
+    bool cmd17();
+    bool cmd34();
+
+    // TimeSync.cpp
+    /// Sets the card's clock with one datagram, and leaves the transport and the error code alone.
+    bool autoSyncTime(int panelId, bool broadcast);
+
+    // HardwareSetup.cpp; types and items are made of FpgaItem bits.
+    bool cmdEnterHwSetup();
+    bool cmdExitHwSetup();
+    bool cmdSetupRecvCard();
+    bool cmdDetectRecvCard(bool withParams);
+    bool cmdSetFpgaParam(const QJsonObject& object, int type);
+    bool cmdReadFpgaParam(int item);
+    bool readHwSetupParams();
+    /// One step of the set-up wizard, in the form that the card speaks.
+    bool cmdSmartSet(int step, const QVector<int>& values = {});
+    bool cmdSmartSetParam(int step, const QVector<int>& values = {});
+    bool cmdSmartSetFpgaParam(int step, const QVector<int>& values = {});
+    bool cmdStartSmart(int length);
+    bool cmdWriteSmart();
+    bool cmdFinishSmart(bool ok, quint32 check, int length);
+    /// Makes that entry of the module list the current module, and sends it.
+    bool sendSmartScan(int index);
+
+    // Resources.cpp
+    bool cmdUpdateResourceList_RKxx();
+    bool cmdReadResourceList_RKxx();
+    bool hasCardResource(const QString& name) const;
+    /// \a result becomes "E00:" and the card's answer, or "EFF:" and the error text.
+    bool cmdInnerTest(const QString& text, QString& result);
+
+    // SendRun.cpp
+    /// Compiles the selected programs, and sends them or writes them to a USB disk.
+    bool sendProgram(const SendParam& param);
+
+    // FlashWrite.cpp
+    bool sendFlashFile(ProgressReceiver* receiver, int base, const QString& path, qint64 headLength);
+    bool cmdStartFlash(quint32 maxSize, quint32 dataLength);
+    bool cmdWriteFlash(ProgressReceiver* receiver, int base, const QByteArray& data);
+    bool cmdWriteFlashTcp(ProgressReceiver* receiver, int base, const QByteArray& data);
+    /// With \a ok off, the error code stays that of the failure which made the transfer end.
+    bool cmdFinishFlash(bool ok, quint32 checksum, qint64 dataLength);
+    /// The number of bytes streamed over the open connection; 0 after a failure or a cancel.
+    qint64 sendRawData(const QByteArray& data, SendContext& context);
+    qint64 sendRawList(const ByteList& list, SendContext& context);
+
+    // ReadBack.cpp
+    /// Writes the project that the card keeps to \a path.
+    bool readBackProject(ProgressReceiver* receiver, const QString& path);
+
+    // Firmware.cpp
+    bool updateFirmware(FirmwareObserver& observer, const QString& filePath, const QString& password,
+                        const QByteArray& keyConstant = defaultFirmwareKey());
 
 private:
     struct ContentNeeds
@@ -360,4 +483,8 @@ private:
     // ---- The compiler's helpers
 
     // ---- The state and helpers of the controller operations
+
+    bool readVersion(CommandCode code, bool broadcast);
+
+    LinkState m_link;
 };

@@ -14,7 +14,7 @@ bool progressReport(ProgressReceiver* receiver, int pos, const QString& text)
 {
     if (!receiver || receiver->setPos(pos, text, true))
         return true;
-    progressShow(receiver, QStringLiteral("User cancel"), false);
+    progressShow(receiver, UserCancelText, false);
     return false;
 }
 
@@ -22,4 +22,12 @@ void progressShow(ProgressReceiver* receiver, const QString& text, bool ok)
 {
     if (receiver)
         receiver->showMessage(text, ok, true);
+}
+
+void progressButtons(ProgressReceiver* receiver, ProgressButtons buttons)
+{
+    if (receiver) {
+        receiver->setButtons(buttons == ProgressButtons::Failed, buttons != ProgressButtons::Running,
+                             buttons != ProgressButtons::OkOnly);
+    }
 }

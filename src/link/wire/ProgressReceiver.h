@@ -32,8 +32,15 @@ protected:
 /// The receiver's answer; no, when there is no receiver.
 bool progressAsk(ProgressReceiver* receiver, const QString& text, bool wifiHint = false);
 
-/// Reports \a pos. When the user has cancelled, it shows "User cancel" and returns false.
+inline constexpr char UserCancelText[] = "User cancel";
+
+/// Reports \a pos. When the user has cancelled, it shows UserCancelText and returns false.
 /// Without a receiver nobody can cancel.
 [[nodiscard]] bool progressReport(ProgressReceiver* receiver, int pos, const QString& text = {});
 
 void progressShow(ProgressReceiver* receiver, const QString& text, bool ok);
+
+/// Cancel alone; OK and Cancel; those and Help; OK alone.
+enum class ProgressButtons { Running, Ended, Failed, OkOnly };
+
+void progressButtons(ProgressReceiver* receiver, ProgressButtons buttons);

@@ -93,6 +93,9 @@ constexpr quint8 FirmwareLengthEvenAddend = 0x07;
 
 /// Firmware travels XORed with the card's status byte times this.
 constexpr quint8 FirmwareDataFactor = 0x1D;
+/// Follows the offset in each piece of firmware for a full-colour card.
+constexpr std::array<quint8, 4> FirmwareArea{0, 2, 0, 0};
+
 constexpr quint8 FirmwareCheckConstant = 0xA7;
 constexpr quint8 FirmwareSubConstant = 0xD3;
 

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QByteArray>
-
-#include <numeric>
+#include "link/wire/Packed.h"
 
 /// The check value that the cards use throughout: the complement of the 32-bit sum of all bytes.
 inline quint32 invertedByteSum(const QByteArray& bytes)
 {
-    return ~std::accumulate(bytes.begin(), bytes.end(), quint32(0),
-                            [](quint32 sum, char byte) { return sum + quint8(byte); });
+    return ~byteSum(bytes);
 }

@@ -1,0 +1,158 @@
+#include "link/ops/SendRun.h"
+
+#include "link/ops/CancelKeeper.h"
+#include "model/LibConfig.h"
+#include "model/Libstr.h"
+#include "screen/LedScreen.h"
+
+namespace {
+
+// Positions of the progress bar.
+constexpr int Started = 1;
+constexpr int CardChecked = 4;
+constexpr int WindowsFitted = 5;
+constexpr int Rendering = 7;
+constexpr int Rendered = 17;
+constexpr int Announced = 20;
+
+} // namespace
+
+bool LedScreen::sendProgram(const SendParam& param)
+{
+    m_link.sendFailCount = 0;
+
+    SendParam run = param;
+    std::optional<CancelKeeper> keeper;
+    if (param.receiver)
+        run.receiver = &keeper.emplace(*param.receiver);
+
+    if (isRkxx())
+        return sendProgramRkxx(*this, run);
+    return sendProgramStream(*this, run, m_link.lockPassword);
+}
+
+SendRun::SendRun(LedScreen& screen, const SendParam& param, int progressMax)
+    : m_screen(screen)
+    , m_param(param)
+    , m_receiver(param.receiver)
+    , m_progressMax(progressMax)
+{
+}
+
+bool SendRun::begin()
+{
+    if (m_receiver)
+        m_receiver->setRange(m_progressMax, Libstr::tr("Compiling..."));
+    progressButtons(m_receiver, ProgressButtons::Running);
+
+    if (!m_screen.isSelected())
+        return fail(ERROR_SCREEN_NOT_SELECTED);
+    if (!report(Started))
+        return false;
+    if (m_param.toDisk)
+        return true;
+
+    if (!readVersion())
+        return false;
+    if (m_screen.cmdReadPanelCfg(PanelGroup))
+        return true;
+    libLog(LogWarning, "cmdReadPanelCfg FAILED.");
+    return fail(ERROR_SCREEN_DISCONNECTED);
+}
+
+bool SendRun::readVersion()
+{
+    if (m_screen.cmdReadVersion(false))
+        return true;
+    libLog(LogWarning, "cmdReadVersion FAILED.");
+    return fail(ERROR_SCREEN_DISCONNECTED);
+}
+
+bool SendRun::fitWindows()
+{
+    if (!report(CardChecked))
+        return false;
+    m_screen.fitProgramWindows();
+    return report(WindowsFitted);
+}
+
+bool SendRun::render()
+{
+    if (!report(Rendering, Libstr::tr("Compiling...")))
+        return false;
+    if (!m_screen.prepare(false, false))
+        return fail(ERROR_DRAW_CONTENT);
+    if (!report(Rendered))
+        return false;
+    return m_screen.isSendable() || fail(ERROR_SCREEN_NOT_SENDABLE);
+}
+
+bool SendRun::announce(const QString& sendText)
+{
+    if (m_param.toDisk)
+        return report(Announced, Libstr::tr("Writing %1...").arg(programList()));
+    // Rendering may have taken long enough for the card to be gone.
+    return readVersion() && report(Announced, sendText);
+}
+
+bool SendRun::close(bool succeeded)
+{
+    if (succeeded) {
+        reportFinal(m_progressMax);
+        progressShow(m_receiver, m_param.toDisk ? Libstr::tr("Finish writing") : Libstr::tr("Send finished"),
+                     true);
+    }
+    m_screen.prepare(true, true);
+    progressButtons(m_receiver, succeeded ? ProgressButtons::Ended : ProgressButtons::Failed);
+    return succeeded;
+}
+
+bool SendRun::report(int pos, const QString& text) const
+{
+    return progressReport(m_receiver, pos, text);
+}
+
+void SendRun::reportFinal(int pos, const QString& text) const
+{
+    if (m_receiver)
+        m_receiver->setPos(pos, text, true);
+}
+
+bool SendRun::fail(ErrorCode code) const
+{
+    m_screen.setErrorCode(code);
+    progressShow(m_receiver, m_screen.getErrorText(), false);
+    return false;
+}
+
+bool SendRun::failAt(const QString& what) const
+{
+    progressShow(m_receiver, QString("%1:%2").arg(what, m_screen.getErrorText()), false);
+    return false;
+}
+
+bool SendRun::failToWrite() const
+{
+    return failAt(Libstr::tr("Write data error"));
+}
+
+bool SendRun::failToSend() const
+{
+    libLog(LogError, "ERROR: in send data to IO");
+    return failAt(Libstr::tr("Send data error"));
+}
+
+QString SendRun::programList() const
+{
+    QStringList names;
+    for (const ILedObj* program : m_screen.children()) {
+        if (program->isSelected())
+            names += program->getName();
+    }
+    return m_screen.childCount() > 1 && !names.isEmpty() ? '(' + names.join(',') + ')' : QString();
+}
+
+QString SendRun::sendingText() const
+{
+    return Libstr::tr("Sending %1...").arg(programList());
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "link/wire/ErrorCode.h"
+#include "screen/compiler/SendParam.h"
+
+class LedScreen;
+
+/// One send of a screen's selected programs to its card, or to a USB disk: the steps that all card families
+/// share. A step that returns false has told the user why, or has been cancelled.
+class SendRun
+{
+protected:
+    SendRun(LedScreen& screen, const SendParam& param, int progressMax);
+
+    /// Shows the start of the run and, for a send, makes sure that the card is there.
+    bool begin();
+    bool fitWindows();
+    /// Renders for the card; close() must follow, whatever the result.
+    bool render();
+    /// Reports what is about to be sent or written; \a sendText stands for a send.
+    bool announce(const QString& sendText);
+    /// Shows the result, and renders for the display again.
+    bool close(bool succeeded);
+
+    bool report(int pos, const QString& text = {}) const;
+    /// For when it is too late to cancel, or the run is over anyway.
+    void reportFinal(int pos, const QString& text = {}) const;
+    bool fail(ErrorCode code) const;
+    /// Shows "<what>:<error text>".
+    bool failAt(const QString& what) const;
+    bool failToWrite() const;
+    bool failToSend() const;
+
+    /// "(a,b)", or nothing when the screen has only one program.
+    QString programList() const;
+    QString sendingText() const;
+
+    LedScreen& m_screen;
+    const SendParam& m_param;
+    ProgressReceiver* const m_receiver;
+    const int m_progressMax;
+
+private:
+    bool readVersion();
+};
+
+/// For the cards that take one compiled data stream. A lock password that the card accepts goes into
+/// \a lockPassword.
+bool sendProgramStream(LedScreen& screen, const SendParam& param, QString& lockPassword);
+
+/// For the cards that take a folder tree.
+bool sendProgramRkxx(LedScreen& screen, const SendParam& param);
