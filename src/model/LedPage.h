@@ -137,6 +137,8 @@ public:
     virtual int writePageAttr(ByteList& list) const;
     /// The page's parameters in the playlist of a card that takes a folder tree.
     virtual void savePlaylistParams(QDomElement& element) const;
+    /// The file that a card which takes a folder tree plays in place of the frames; empty for most pages.
+    virtual QString getVideoFile() const { return {}; }
     virtual int getHeaderWidth() const;
     /// Whether the frames go to the card as pixel data.
     virtual bool isFrameDataNeeded() const;

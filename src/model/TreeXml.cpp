@@ -1,6 +1,7 @@
 // The part of the project file that all objects share: one element an object, nested as the tree is.
 
 #include "model/ILedObj.h"
+#include "model/LedWindow.h"
 #include "model/Xml.h"
 
 namespace {
@@ -19,6 +20,9 @@ void ILedObj::saveToXml(QDomElement& element) const
 {
     saveProperties(element);
     for (const auto& child : m_children) {
+        // These exist only during a send, which stores the project on the card.
+        if (child->getType() == LedObjType::Window && child->getWindow()->isLayerWindow())
+            continue;
         QDomElement childElement =
             xmlAppendElement(element, child->isContainer() ? child->getTypeName() : PageTag);
         childElement.setAttribute("type", static_cast<int>(child->getType()));

@@ -8,6 +8,9 @@
 #include "screen/codec/ParamFile.h"
 #include "screen/codec/ScreenXml.h"
 #include "screen/codec/SmartModuleBlock.h"
+#include "screen/compiler/SendPlan.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -53,7 +56,12 @@ bool LedScreen::prepare(bool all, bool keep)
 {
     if (!all)
         m_needs = {};
-    return ILedScreen::prepare(all, keep);
+    const bool hasFrames = ILedScreen::prepare(all, keep);
+    if (!all && isRkxx()) {
+        for (const QString& video : sendableVideos(*this))
+            addSendResource(QFileInfo(video).fileName());
+    }
+    return hasFrames;
 }
 
 void LedScreen::copyParamFrom(const LedScreen& other)

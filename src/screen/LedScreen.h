@@ -344,13 +344,22 @@ public:
     // ---- The compiler (screen/compiler)
 
     void fitProgramWindows();
+    /// The first selected program whose windows this card cannot play as they lie; null for none.
     const LedProgram* findOverlappedProgram() const;
     void setTempLayerWindows(bool add);
+    /// The frame memory that the largest sendable program needs on the card.
     quint32 getSingleProgMaxSize() const;
+    int getOffsetAreaSize() const;
+
+    // These write what the last prepare made sendable. A failure, but not a cancel, sets the error code.
+    /// Returns where the data stream starts in the file; 0 on failure.
     qint64 writeSendFile(ProgressReceiver* receiver, int base, const QString& path, const SendParam& param);
+    /// Writes the tree into \a folder, or streams it over the open connection. Returns its length; 0 on
+    /// failure.
     qint64 writeRkxxFolder(const QString& folder, SendContext& context);
-    bool writeUsbFiles(const QString& folder, bool withWifi, const QString& dataPath);
-    bool writeRkxxUsbFiles(const SendParam& param);
+    /// The files that lie beside the data file, or beside the tree, on a USB disk.
+    [[nodiscard]] bool writeUsbFiles(const QString& folder, bool withWifi, const QString& dataPath);
+    [[nodiscard]] bool writeRkxxUsbFiles(const SendParam& param);
 
     // ---- Controller operations (link/ops)
     // Each blocks its caller, opens the transport for as long as it needs it, and on failure returns false
@@ -460,6 +469,10 @@ public:
     // Firmware.cpp
     bool updateFirmware(FirmwareObserver& observer, const QString& filePath, const QString& password,
                         const QByteArray& keyConstant = defaultFirmwareKey());
+
+    void setErrorCode(ErrorCode code);
+    bool hasCardResource(const QString& name) const;
+    qint64 sendRawList(const ByteList& list, SendContext& context);
 
 private:
     struct ContentNeeds
