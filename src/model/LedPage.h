@@ -131,8 +131,8 @@ public:
     /// For pages that the card completes: glyphs or images in \a data (whose growth is returned), 8-byte
     /// entries in \a imageTable and 64-byte \a records.
     virtual int writeExtraData(ByteList& data, ByteList& imageTable, ByteList& records) const;
-    /// \a last marks the window's last page.
-    virtual int writePageHeader(ByteList& list, bool last) const;
+    /// With the attribute and stroke records that the card takes; \a last marks the window's last page.
+    int writePageHeader(ByteList& list, bool last) const;
     virtual int writeStrokeInfo(ByteList& list) const;
     virtual int writePageAttr(ByteList& list) const;
     /// The page's parameters in the playlist of a card that takes a folder tree.
@@ -152,6 +152,8 @@ protected:
     /// Gives a page without frames one that shows its name; false when it had some.
     bool addPlaceholderFrame();
     virtual void drawStroke(QVector<QImage>& frames) const;
+    /// Appends the page header from its ninth byte on, as far as it is not zero: by default the effect.
+    virtual void writeHeaderFields(ByteList& list) const;
 
 private:
     struct Effect

@@ -1,5 +1,6 @@
 #include "model/LedProgram.h"
 
+#include "model/BmpSize.h"
 #include "model/ILedScreen.h"
 #include "model/LayerPages.h"
 #include "model/LedPage.h"
@@ -8,8 +9,6 @@
 #include "model/Libstr.h"
 #include "model/Xml.h"
 #include "model/XorFile.h"
-
-#include <QBuffer>
 
 #include <algorithm>
 #include <functional>
@@ -36,13 +35,6 @@ QImage cornerOf(const QImage& tile, bool flat)
             corner.setPixel(flat ? QPoint(along, across) : QPoint(across, along), tile.pixel(along, across));
     }
     return corner;
-}
-
-qint64 bmpFileSize(const QImage& image)
-{
-    QBuffer file;
-    image.save(&file, "BMP");
-    return file.size();
 }
 
 QString animationSuffix(size_t index)
@@ -130,8 +122,7 @@ qint64 LedProgram::getDataSize() const
 {
     if (!isSendable())
         return 0;
-    const qint64 frameSize = m_backgroundFrames.isEmpty() ? 0 : bmpFileSize(m_backgroundFrames.first());
-    return ILedObj::getDataSize() + m_backgroundFrames.size() * frameSize;
+    return ILedObj::getDataSize() + bmpFilesSize(m_backgroundFrames);
 }
 
 void LedProgram::saveProperties(QDomElement& element) const

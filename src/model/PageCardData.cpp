@@ -1,21 +1,38 @@
 // What a page contributes to the card data, unless its class knows better.
 
+#include "model/BmpSize.h"
 #include "model/ByteList.h"
 #include "model/ILedScreen.h"
 #include "model/LedPage.h"
 #include "model/LedWindow.h"
 
+#include <QFileInfo>
+
 namespace {
 
 constexpr int FrameHeaderSize = 4;
 constexpr int PageAttrSize = 24;
+constexpr int StrokeInfoSize = 20;
 constexpr int MaxStrokeWidth = 15;
 
 } // namespace
 
 qint64 LedPage::getDataSize() const
 {
-    return isSendable() ? getStreamSize() : 0;
+    const ILedScreen* screen = getScreenInfo();
+    if (!isSendable() || !screen)
+        return 0;
+    if (!screen->isFullColorCard())
+        return getStreamSize();
+
+    if (screen->isRkxx()) {
+        if (const QString video = getVideoFile(); !video.isEmpty())
+            return QFileInfo(video).size();
+        return bmpFilesSize(m_frames) + bmpFilesSize(m_streamer.frames);
+    }
+    const qint64 planeSize = (qint64(getWidth()) * getHeight() * screen->getColorType() + 31) / 32 * 4;
+    const int headerSize = PageHeaderSize + PageAttrSize + (screen->isRzSeries() ? StrokeInfoSize : 0);
+    return headerSize + getFrameCount() * (FrameHeaderSize + (screen->getGrayScale() + 1) * planeSize);
 }
 
 qint64 LedPage::getStreamSize() const
@@ -38,22 +55,37 @@ int LedPage::writePageHeader(ByteList& list, bool last) const
 {
     const ILedScreen* screen = getScreenInfo();
     const bool layers = screen && screen->isRzSeries();
+    const bool attributes = layers || (screen && screen->isRjvSeries());
 
     const int start = list.size();
-    list.appendU8(!last);
-    list.appendU8(layers ? static_cast<int>(getOverlapType()) : 0);
-    list.appendU8(layers ? static_cast<int>(m_layerRole) : 0);
-    list.appendU8(0);
-    list.appendU16(qMin(getStayTime(), HoldForever));
+    if (attributes) {
+        list.appendU8(!last);
+        list.appendU8(layers ? static_cast<int>(getOverlapType()) : 0);
+        list.appendU8(layers ? static_cast<int>(m_layerRole) : 0);
+        list.appendU8(0);
+    } else {
+        list.appendU32(last ? 0 : start + getStreamSize());
+    }
+    list.appendU16(qBound(0, getStayTime(), HoldForever));
     list.appendU8(qMin(getFrameCount(), 0xFF));
     list.appendU8(static_cast<int>(getType()));
+    writeHeaderFields(list);
+    list.appendFill(0, start + PageHeaderSize - list.size());
+
+    if (attributes)
+        writePageAttr(list);
+    if (layers)
+        writeStrokeInfo(list);
+    return list.size() - start;
+}
+
+void LedPage::writeHeaderFields(ByteList& list) const
+{
     list.appendU8(static_cast<int>(getAction()));
     list.appendU8(static_cast<int>(getEffectiveExitType()));
-    list.appendU8(getSpeed());
-    list.appendU8(getStep());
+    list.appendU8(qBound(0, getSpeed(), 0xFF));
+    list.appendU8(qBound(0, getStep(), 0xFF));
     list.appendU16(getHeaderWidth());
-    list.appendFill(0, start + PageHeaderSize - list.size());
-    return PageHeaderSize;
 }
 
 int LedPage::writeStrokeInfo(ByteList& list) const
