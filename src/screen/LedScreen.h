@@ -470,10 +470,6 @@ public:
     bool updateFirmware(FirmwareObserver& observer, const QString& filePath, const QString& password,
                         const QByteArray& keyConstant = defaultFirmwareKey());
 
-    void setErrorCode(ErrorCode code);
-    bool hasCardResource(const QString& name) const;
-    qint64 sendRawList(const ByteList& list, SendContext& context);
-
 private:
     struct ContentNeeds
     {
