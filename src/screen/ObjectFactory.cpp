@@ -6,6 +6,11 @@
 #include "model/LedProgram.h"
 #include "model/LedProject.h"
 #include "model/LedWindow.h"
+#include "pages/LedWeatherPage.h"
+#include "pages/animate/LedAnimatePage.h"
+#include "pages/media/LedImagePage.h"
+#include "pages/media/LedVideoPage.h"
+#include "pages/media/LedVirtualPage.h"
 #include "pages/text/LedTextPage.h"
 #include "screen/LedScreen.h"
 
@@ -26,6 +31,10 @@ struct ObjectClass
 // clang-format off
 constexpr ObjectClass ObjectClasses[] = {
     {LedObjType::Text, create<LedTextPage>},
+    {LedObjType::Image, create<LedImagePage>},
+    {LedObjType::Animate, create<LedAnimatePage>},
+    {LedObjType::Video, create<LedVideoPage>},
+    {LedObjType::Weather, create<LedWeatherPage>},
     {LedObjType::Window, create<LedWindow>},
     {LedObjType::Program, create<LedProgram>},
     {LedObjType::Screen, create<LedScreen>},
@@ -50,12 +59,18 @@ LedScreen* ILedObj::getScreen() const
     return dynamic_cast<LedScreen*>(getScreenInfo());
 }
 
-std::unique_ptr<LedPage> createBackgroundPage(const ProgramBackgroundParam&)
+std::unique_ptr<LedPage> createBackgroundPage(const ProgramBackgroundParam& background)
 {
-    return nullptr;
+    auto page = std::make_unique<LedVirtualPage>();
+    page->setVirtualType(LedVirtualPage::Kind::ProgramBackground);
+    page->setProgramBackground(background);
+    return page;
 }
 
-std::unique_ptr<LedPage> createStreamerPage(const StreamerParam&)
+std::unique_ptr<LedPage> createStreamerPage(const StreamerParam& streamer)
 {
-    return nullptr;
+    auto page = std::make_unique<LedVirtualPage>();
+    page->setVirtualType(LedVirtualPage::Kind::Streamer);
+    page->setStreamer(streamer);
+    return page;
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/LedPage.h"
+#include "pages/media/Pictures.h"
+
+#include <QDateTime>
+
+/// A video, stretched over its window. Cards that take a folder tree get the file itself, and the frames are
+/// only a preview of its beginning; all others get the frames, as many as frameBudget() allows.
+class LedVideoPage : public LedPage
+{
+public:
+    LedVideoPage();
+
+    LedObjType getType() const override { return LedObjType::Video; }
+    std::unique_ptr<ILedObj> clone() const override;
+
+    /// The full path of the file, which is never scrambled, whatever its flag says.
+    const QString& getFileName() const { return m_file.name; }
+    void setFile(const ResourceRef& file);
+    QString getVideoFile() const override { return m_file.name; }
+
+    bool prepare(bool all, bool keep) override;
+    void saveProperties(QDomElement& element) const override;
+    bool loadProperty(const QDomElement& property) override;
+
+private:
+    /// All that the frames depend on, besides the path.
+    struct Request
+    {
+        QDateTime fileTime;
+        qint64 fileSize = 0;
+        QSize size;
+        ColorDepth depth;
+        bool previewOnly = false;
+
+        bool operator==(const Request& other) const;
+    };
+
+    bool isVideoTakenByAnotherPage() const;
+    void decode(const Request& request);
+
+    ResourceRef m_file{{}, ResFrom::UserPicture};
+    bool m_holdsVideo = false;
+    // Pages are prepared after every edit, which is far too often for decoding.
+    Request m_decodedFor;
+    QVector<QImage> m_decoded;
+};

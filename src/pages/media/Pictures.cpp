@@ -1,0 +1,67 @@
+#include "pages/media/Pictures.h"
+
+#include "model/Colors.h"
+#include "model/ILedScreen.h"
+#include "model/LedPage.h"
+#include "model/LibConfig.h"
+#include "pages/FrameTools.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr qint64 MaxPageBytes = 128 << 20;
+constexpr qint64 MaxPageFrames = 3000;
+
+} // namespace
+
+Animation readPicture(const ResourceRef& picture, ResType type)
+{
+    // The user's own files are never scrambled, whatever flag an editor has stored with them.
+    const int crypt = picture.from == ResFrom::UserPicture ? 0 : picture.crypt;
+    Animation animation = readXorFrames(getResourceFilePath(picture.name, type, picture.from), crypt);
+    if (animation.frames.isEmpty())
+        libLog(LogError, "cannot read the picture " + picture.name);
+    return animation;
+}
+
+QImage fitPicture(const QImage& picture, QSize size, QRgb fill)
+{
+    // Shrinking must average, or thin lines vanish; enlarging keeps the dots of small pictures sharp.
+    const bool shrinks = size.width() < picture.width() || size.height() < picture.height();
+    QImage frame = filledImage(size, fill | OpaqueBlack);
+    QPainter(&frame).drawImage(0, 0,
+                               picture.scaled(size, Qt::IgnoreAspectRatio,
+                                              shrinks ? Qt::SmoothTransformation : Qt::FastTransformation));
+    return frame;
+}
+
+ColorDepth ColorDepth::of(const LedPage& page)
+{
+    const ILedScreen* screen = page.getScreenInfo();
+    return {page.getColorMask(), screen && screen->isFullColorCard()};
+}
+
+void ColorDepth::apply(QImage& frame, int limit) const
+{
+    const QRgb available = rgbFromMask(channels) & RGB_MASK;
+    const auto shown = [=](QRgb color) { return color & available ? (color & available) | OpaqueBlack : 0; };
+    const auto level = [=](int value) { return value > limit ? 0xFF : 0; };
+    if (hasLevels)
+        mapPixels(frame, shown);
+    else
+        mapPixels(frame,
+                  [=](QRgb p) { return shown(qRgb(level(qRed(p)), level(qGreen(p)), level(qBlue(p)))); });
+}
+
+bool ColorDepth::operator==(const ColorDepth& other) const
+{
+    return channels == other.channels && hasLevels == other.hasLevels;
+}
+
+int frameBudget(QSize size)
+{
+    const qint64 frameBytes =
+        std::max<qint64>(1, qint64(size.width()) * size.height() * qint64(sizeof(QRgb)));
+    return int(qBound<qint64>(1, MaxPageBytes / frameBytes, MaxPageFrames));
+}
