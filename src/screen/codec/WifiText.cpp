@@ -141,11 +141,11 @@ QByteArray buildWifiText(const WifiConfig& wifi)
 
 QByteArray buildWifiFileText(const WifiConfig& wifi)
 {
-    if (wifi.mode == WifiAccessPoint)
-        return settingsText(wifi);
-    WifiWriter writer;
-    writer.field(ResetKey, 1);
-    return writer.text();
+    if (wifi.mode != WifiAccessPoint)
+        return "?RST=1&";
+    if (wifi.apSsid.contains('&') || wifi.apPassword.contains('&'))
+        return {};
+    return QStringLiteral("?TP=1&SID=%1&PWD=%2&").arg(wifi.apSsid, wifi.apPassword).toUtf8();
 }
 
 bool parseWifiText(WifiConfig& wifi, const QByteArray& text)

@@ -10,8 +10,9 @@
 /// The settings of the current mode; empty when the mode has no network name, or is none.
 QByteArray buildWifiText(const WifiConfig& wifi);
 /// The content of "Wi-Fi.txt" on a USB disk: the access point's settings, or in any other mode a reset.
+/// The file knows no escapes, so the result is empty when a value holds "&", which would add keys.
 QByteArray buildWifiFileText(const WifiConfig& wifi);
-/// Applies either of these texts, as a card does.
+/// Applies settings or a reset, as a card does.
 bool parseWifiText(WifiConfig& wifi, const QByteArray& text);
 
 /// All Wi-Fi settings, with the module's version and state and the card's id, as the card reports them.
