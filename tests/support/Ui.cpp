@@ -27,6 +27,14 @@ void click(const QObject& parent, const QString& name)
     click(child(parent, name));
 }
 
+void dragTo(QWidget& widget, QPoint position)
+{
+    // QTest::mouseMove would move the real cursor and send no buttons.
+    QMouseEvent move(QEvent::MouseMove, position, widget.mapToGlobal(position), Qt::NoButton, Qt::LeftButton,
+                     {});
+    QApplication::sendEvent(&widget, &move);
+}
+
 void type(const QObject& parent, const QString& name, const QString& text)
 {
     QWidget& field = child(parent, name);

@@ -24,6 +24,9 @@ Widget& child(const QObject& parent, const QString& name)
 void click(QWidget& widget);
 void click(const QObject& parent, const QString& name);
 
+/// Moves the pointer to a place in the widget while the left button is held.
+void dragTo(QWidget& widget, QPoint position);
+
 /// Replaces the text of a line edit, spin box or editable combo box by typing, and leaves the field.
 void type(const QObject& parent, const QString& name, const QString& text);
 
