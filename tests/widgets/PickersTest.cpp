@@ -1,0 +1,99 @@
+#include "app/AppSettings.h"
+#include "support/BuildSwitches.h"
+#include "support/Printers.h"
+#include "support/Ui.h"
+#include "widgets/pickers/DlgCustomColor.h"
+#include "widgets/pickers/DlgCustomFont.h"
+#include "widgets/pickers/SetupTextColorDlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void answer(QDialog& dialog, QDialogButtonBox::StandardButton button)
+{
+    click(*child<QDialogButtonBox>(dialog, "buttonBox").button(button));
+}
+
+std::optional<CustomFont> pick(const CustomFont& font, std::function<void(QDialog&)> operate)
+{
+    ModalAnswers answers;
+    answers.expect(std::move(operate));
+    return pickCustomFont(nullptr, font);
+}
+
+} // namespace
+
+TEST(ColorPicker, FieldsAndSlidersFollowEachOther)
+{
+    DlgCustomColor dialog(QColor(10, 20, 30), nullptr);
+    EXPECT_EQ(dialog.color(), QColor(10, 20, 30));
+
+    child<QSlider>(dialog, "slider_red").setValue(77);
+    type(dialog, "edit_green", "-300");
+    type(dialog, "edit_blue", "");
+    EXPECT_EQ(child<QLineEdit>(dialog, "edit_red").text(), "77");
+    EXPECT_EQ(child<QLineEdit>(dialog, "edit_green").text(), "255");
+    EXPECT_EQ(dialog.color(), QColor(77, 255, 0));
+}
+
+TEST(TextColors, AreStoredOnOkOnly)
+{
+    const TextColors before = getTextColors();
+    for (const bool ok : {false, true}) {
+        SetupTextColorDlg dialog(nullptr, 7);
+        click(dialog, "ckb_3");
+        choose(dialog, "cmb_color_1", 3);
+        answer(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        EXPECT_EQ(getTextColorState(), ok ? 123 : 127);
+        EXPECT_EQ(QColor(getTextColors()[0]), QColor(ok ? Qt::blue : Qt::red));
+        EXPECT_EQ(QColor(getTextColors()[5]), QColor(Qt::cyan));
+    }
+    setTextColorState(127);
+    setTextColors(before);
+}
+
+TEST(FontPickers, GiveBackWhatWasNotChanged)
+{
+    const CustomFont font{"SimSun", 15, QFont::Bold, true};
+    EXPECT_EQ(pick(font,
+                   [](QDialog& dialog) {
+                       EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+                       child(dialog, "list_size").setFocus(Qt::TabFocusReason);
+                       answer(dialog, QDialogButtonBox::Ok);
+                   }),
+              font);
+    EXPECT_FALSE(pick(font, [](QDialog& dialog) { answer(dialog, QDialogButtonBox::Cancel); }));
+
+    const TouchBuild touch;
+    EXPECT_EQ(pick(font, [](QDialog& dialog) { click(dialog, "btn_ok"); }), font);
+    EXPECT_EQ(pick(font,
+                   [](QDialog& dialog) {
+                       choose(dialog, "cmb_style", 1);
+                       choose(dialog, "cmb_size", 0);
+                       click(dialog, "btn_ok");
+                   }),
+              (CustomFont{"SimSun", 8, QFont::Normal, true}));
+}
+
+TEST(FontPickers, TheSizeIsTypedOrPicked)
+{
+    DlgCustomFont dialog({"Not Installed", 20, 63, false}, nullptr);
+    EXPECT_EQ(dialog.chosenFont(), (CustomFont{"SimSun", 20, QFont::Normal, false}));
+
+    const std::pair<QString, int> cases[] = {{"150", 150}, {"250", 200}, {"", 20}, {"0", 20}};
+    for (const auto& [text, size] : cases) {
+        type(dialog, "edit_size", text);
+        EXPECT_EQ(dialog.chosenFont().pointSize, size) << text;
+    }
+    child<QListWidget>(dialog, "list_size").setCurrentRow(1);
+    EXPECT_EQ(dialog.chosenFont().pointSize, 9);
+}

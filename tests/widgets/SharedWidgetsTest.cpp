@@ -1,0 +1,114 @@
+#include "support/Printers.h"
+#include "support/Ui.h"
+#include "widgets/ArrowTableWidget.h"
+#include "widgets/BottomToolBar.h"
+#include "widgets/DlgSelect.h"
+#include "widgets/DlgSpace.h"
+#include "widgets/TopBar.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+TEST(ToolPopups, APressOutsideClosesTheToolAndGoesNoFurther)
+{
+    QPushButton window;
+    window.setGeometry(0, 0, 700, 500);
+    window.show();
+    QSignalSpy pressed(&window, &QPushButton::pressed);
+    DlgSpace tool(100, 100, &window);
+
+    // Asking twice must not leave a second veil behind.
+    tool.popup(false);
+    tool.popup(false);
+    click(tool, "btn_chAdd");
+    EXPECT_TRUE(tool.isVisible());
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, {2, 2});
+    EXPECT_FALSE(tool.isVisible());
+    EXPECT_EQ(pressed.count(), 0);
+    EXPECT_FALSE(window.findChild<QWidget*>("filter"));
+    click(window);
+    EXPECT_EQ(pressed.count(), 1);
+}
+
+TEST(ToolPopups, SpacingMovesInStepsOfTwoWithinItsRange)
+{
+    DlgSpace tool(61, 198, nullptr);
+    QSignalSpy changed(&tool, &DlgSpace::spaceChanged);
+    EXPECT_EQ(child<QLabel>(tool, "lb_charSpace").text(), "-19");
+
+    click(tool, "btn_chMinus");
+    click(tool, "btn_lAdd");
+    EXPECT_EQ(changed, (QList<QVariantList>{{60, 198}, {60, 200}}));
+    EXPECT_FALSE(child(tool, "btn_chMinus").isEnabled());
+    EXPECT_FALSE(child(tool, "btn_lAdd").isEnabled());
+}
+
+TEST(ToolPopups, ThePadSelectsCutsMovesAndPastes)
+{
+    QTextEdit edit("abcde");
+    DlgSelect pad(&edit, &edit);
+    pad.popup(false);
+    for (const char* key : {"btn_right", "btn_right", "btn_cut"})
+        click(pad, key);
+    EXPECT_FALSE(pad.isVisible());
+
+    pad.popup(false);
+    for (const char* key : {"btn_mode", "btn_right", "btn_paste"})
+        click(pad, key);
+    EXPECT_EQ(edit.toPlainText(), "cabde");
+}
+
+TEST(Bars, BackClosesTheDialogAndMoreWorksOnlyWhereAskedFor)
+{
+    for (const bool more : {false, true}) {
+        QDialog dialog;
+        TopBar bar(more, "Options", &dialog);
+        QSignalSpy moreClicked(&bar, &TopBar::moreClicked);
+        dialog.show();
+        click(bar, "lb_more");
+        EXPECT_EQ(moreClicked.count(), int(more));
+
+        click(bar, "lb_back");
+        EXPECT_TRUE(dialog.isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+TEST(Bars, TheSearchBarHasNothingToAddOrRemove)
+{
+    BottomToolBar bar(BottomToolBar::Search, nullptr);
+    bar.setAddEnabled(false);
+    bar.setRemoveEnabled(false);
+    EXPECT_FALSE(bar.findChild<QAction*>("act_remove"));
+
+    QSignalSpy searched(&bar, &BottomToolBar::searchClicked);
+    child<QAction>(bar, "act_search").trigger();
+    EXPECT_EQ(searched.count(), 1);
+}
+
+TEST(ArrowTable, DrawsFromCellToCell)
+{
+    ArrowTableWidget table;
+    table.setRowCount(3);
+    table.setColumnCount(4);
+    table.resize(600, 300);
+    table.show();
+    table.setArrowCells({{0, 0}, {3, 0}, {3, 0}, {3, 2}});
+
+    const QImage picture = table.viewport()->grab().toImage();
+    const auto centre = [&](int row, int column) {
+        return table.visualRect(table.model()->index(row, column)).center();
+    };
+    EXPECT_EQ(picture.pixelColor(centre(0, 1) + QPoint(1, 1)), QColor(Qt::green));
+    EXPECT_EQ(picture.pixelColor(centre(1, 3) + QPoint(1, 1)), QColor(Qt::green));
+    EXPECT_EQ(picture.pixelColor(centre(0, 3) + QPoint(-4, 1)), QColor(Qt::red));
+    EXPECT_NE(picture.pixelColor(centre(1, 0) + QPoint(1, 1)), QColor(Qt::green));
+}
