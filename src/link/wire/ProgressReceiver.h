@@ -9,7 +9,7 @@
 class ProgressReceiver
 {
 public:
-    /// Begins a phase, and forgets an earlier cancel.
+    /// Begins a phase.
     virtual void setRange(int max, const QString& text) = 0;
 
     /// These two return false once the user has cancelled.
