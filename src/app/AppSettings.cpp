@@ -2,6 +2,7 @@
 
 #include "app/Language.h"
 #include "app/SettingsFile.h"
+#include "link/wire/Protocol.h"
 
 #include <QLocale>
 
@@ -50,6 +51,7 @@ struct AppSettings
     Setting<QString> scanSetupCode{file, "Access/scanSetup", "1602"};
     Setting<QString> webBaseUrl{file, "Web/baseUrl"};
     Setting<QString> defaultWifiPassword{file, "Card/defaultWifiPassword", "52074613"};
+    Setting<QString> firmwareKey{file, "Card/firmwareKey", Protocol::DefaultFirmwareKeyHex};
 } values;
 
 } // namespace
@@ -337,4 +339,9 @@ QString getWebBaseUrl()
 QString getDefaultWifiPassword()
 {
     return values.defaultWifiPassword.get();
+}
+
+QByteArray getFirmwareKey()
+{
+    return QByteArray::fromHex(values.firmwareKey.get().toLatin1());
 }

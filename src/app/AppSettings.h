@@ -116,3 +116,6 @@ QString getWebBaseUrl();
 
 /// The password with which a card's access point leaves the factory.
 QString getDefaultWifiPassword();
+
+/// The key constant of firmware files; the file holds it as hexadecimal digits.
+QByteArray getFirmwareKey();

@@ -1,8 +1,12 @@
 #include "widgets/OptionLists.h"
 
 #include "app/AppSettings.h"
+#include "app/BuildSwitches.h"
 #include "app/Log.h"
 #include "app/Str.h"
+#include "props/catalog/FontRegistry.h"
+#include "screen/card/ScanTypes.h"
+#include "widgets/touch/TouchFontCombo.h"
 
 #include <QComboBox>
 
@@ -192,4 +196,43 @@ void fillMirrorCombo(QComboBox* combo)
 void fillSpecialMirrorCombo(QComboBox* combo)
 {
     fill(combo, SpecialMirrors);
+}
+
+void fillScanTypeCombo(QComboBox* combo, const QStringList& names)
+{
+    const QStringList rows = scanTypeRowTexts(getLang());
+    if (rows.size() != names.size()) {
+        logFormat(LogError, "ERROR: scan item tags count(%d) != scan item data count(%d).", rows.size(),
+                  names.size());
+    }
+
+    combo->clear();
+    for (int i = 0; i < qMin(rows.size(), names.size()); ++i)
+        combo->addItem(rows[i], names[i]);
+}
+
+void fillFontCombo(QComboBox* combo, bool all)
+{
+    if (!isMobile())
+        return;
+
+    QStringList names;
+    QStringList families;
+    const QString ownFamily = combo->parentWidget() ? combo->parentWidget()->font().family() : QString();
+    if (!ownFamily.isEmpty()) {
+        names.append(ownFamily);
+        families.append(ownFamily);
+    }
+    for (const auto& font : getFontMap()) {
+        const QString name = font->getName(getLang());
+        const bool isBitmapFont = name.startsWith('[');
+        if (font->isDownloaded() && !name.isEmpty() && (all || !isBitmapFont)) {
+            names.append(name);
+            families.append(font->getFamily());
+        }
+    }
+
+    fill(combo, names);
+    if (auto* fontCombo = qobject_cast<TouchFontCombo*>(combo))
+        fontCombo->setFontFamilies(families);
 }
