@@ -1,5 +1,7 @@
 #include "pages/FrameTools.h"
 
+#include "model/Colors.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -87,4 +89,10 @@ void setAllRenderHints(QPainter& painter, bool on)
 {
     painter.setRenderHints(
         QPainter::TextAntialiasing | QPainter::Antialiasing | QPainter::SmoothPixmapTransform, on);
+}
+
+void flattenEdges(QImage& frame)
+{
+    mapPixels(frame,
+              [](QRgb pixel) { return qAlpha(pixel) == 0 ? pixel : qPremultiply(pixel) | OpaqueBlack; });
 }

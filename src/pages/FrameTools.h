@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QVector>
 
+#include <algorithm>
+
 class QPainter;
 
 /// Along either axis. The numbers are stored in project files; an unknown one centres.
@@ -35,3 +37,16 @@ QVector<QImage> splitIntoTiles(const QImage& strip, QSize tileSize, Qt::Orientat
 
 /// Switches every kind of smoothing on or off.
 void setAllRenderHints(QPainter& painter, bool on);
+
+/// Turns the half-transparent pixels that smoothing leaves into opaque, dimmer ones: cards know no alpha.
+void flattenEdges(QImage& frame);
+
+/// Replaces every pixel of an ARGB32 image by what \a map makes of it.
+template <typename Map>
+void mapPixels(QImage& image, Map map)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::transform(row, row + image.width(), row, map);
+    }
+}

@@ -38,12 +38,25 @@ void fillEllipse(QPainter& painter, QPointF center, QSizeF radii, Qt::GlobalColo
 
 void drawEater(QPainter& painter, const QRectF& square, double opening)
 {
-    constexpr int Degree = 16;
     const InSquare scope(painter, square);
-    const int jaw = qRound((4 + 42 * opening) * Degree);
-    painter.setBrush(Qt::yellow);
-    painter.drawPie(QRectF(-10, -10, 20, 20), jaw, 360 * Degree - 2 * jaw);
-    fillEllipse(painter, {-0.5, -5.5}, {1.7, 1.7}, Qt::transparent);
+    const double gape = 1.5 + 5 * opening;
+    painter.setBrush(Qt::magenta);
+    painter.drawPolygon(QPolygonF({{-3, 0}, {-10, -6}, {-8.5, 0}, {-10, 6}}));
+    painter.drawPolygon(QPolygonF({{-4, -10}, {4, -7}, {-3, 0}, {2, 7}, {-4, 10}, {-2, 0}}));
+    fillEllipse(painter, {2.5, 0}, {7.5, 7.5}, Qt::white);
+    fillEllipse(painter, {2.5, -4.2}, {1.3, 1.3}, Qt::transparent);
+
+    // The mouth is cut out, with a tooth in each jaw.
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.drawPolygon(QPolygonF({{2, 0.5},
+                                   {5.5, -0.4 * gape},
+                                   {7, -0.1 * gape},
+                                   {7.5, -0.7 * gape},
+                                   {10.5, -gape},
+                                   {10.5, gape},
+                                   {7.5, 0.8 * gape},
+                                   {7, 0.2 * gape},
+                                   {5.5, 0.6 * gape}}));
 }
 
 void drawButterfly(QPainter& painter, const QRectF& square, double spread)

@@ -6,7 +6,7 @@
 class QPainter;
 class QRectF;
 
-/// A round head whose mouth is open by \a opening, from 0 to 1.
+/// A greedy fish whose mouth is open by \a opening, from 0 to 1.
 void drawEater(QPainter& painter, const QRectF& square, double opening);
 
 /// A butterfly from above, whose wings are spread by \a spread, from 0 to 1.

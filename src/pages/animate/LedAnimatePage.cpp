@@ -171,6 +171,8 @@ void LedAnimatePage::render()
             }
             painter.drawImage(0, 0, text);
         }
+        if (options.antialias)
+            flattenEdges(frame);
         mapPixels(frame, [channels](QRgb pixel) { return pixel & channels; });
 
         if (shot.atRest)

@@ -2,6 +2,7 @@
 
 #include "model/Libstr.h"
 #include "model/Xml.h"
+#include "pages/FrameTools.h"
 #include "pages/media/Pictures.h"
 
 #include <QTransform>

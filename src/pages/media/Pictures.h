@@ -5,8 +5,6 @@
 #include "model/Resources.h"
 #include "model/XorFile.h"
 
-#include <algorithm>
-
 class LedPage;
 
 /// The frames of \a picture; none, with a log line, when it cannot be read.
@@ -34,13 +32,3 @@ struct ColorDepth
 
 /// The most frames of \a size that a page should hold, so that its memory stays bounded.
 int frameBudget(QSize size);
-
-/// Replaces every pixel of an ARGB32 image by what \a map makes of it.
-template <typename Map>
-void mapPixels(QImage& image, Map map)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::transform(row, row + image.width(), row, map);
-    }
-}

@@ -20,6 +20,9 @@ constexpr int DefaultPointSize = 12;
 // which are then drawn side by side. That also keeps the work in proportion to the length of the text.
 constexpr int PieceWidth = 4096;
 
+// Small fonts put their underline below the box of their line.
+constexpr int UnderlineRoom = 2;
+
 /// The formats of a document as they are drawn, made once each however often they are used.
 class DrawingFormats
 {
@@ -196,14 +199,19 @@ TextLines layoutRichText(const QString& html, const TextOptions& options)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const auto layout = layOutBlock(block, formats, options.wrapWidth());
         const QString text = layout->text();
+        const QVector<QTextLayout::FormatRange> ranges = layout->formats();
+        const bool underlined = std::any_of(ranges.begin(), ranges.end(),
+                                            [](const auto& range) { return range.format.fontUnderline(); });
         QVector<QTextLine> pieces;
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine piece = layout->lineAt(i);
             pieces << piece;
             if (options.wrapWidth() || i + 1 == layout->lineCount()
-                || text.midRef(piece.textStart(), piece.textLength()).endsWith(QChar::LineSeparator))
+                || text.midRef(piece.textStart(), piece.textLength()).endsWith(QChar::LineSeparator)) {
                 lines.push_back(
                     joinPieces(layout, std::exchange(pieces, {}), block.blockFormat(), options.antialias));
+                lines.back().size.rheight() += underlined ? UnderlineRoom : 0;
+            }
         }
     }
     return lines;
@@ -211,5 +219,8 @@ TextLines layoutRichText(const QString& html, const TextOptions& options)
 
 TextFrames renderRichText(const QString& html, const TextOptions& options)
 {
-    return framesOfLines(layoutRichText(html, options.upright()), options);
+    TextFrames text = framesOfLines(layoutRichText(html, options.upright()), options);
+    if (options.antialias)
+        std::for_each(text.frames.begin(), text.frames.end(), flattenEdges);
+    return text;
 }
