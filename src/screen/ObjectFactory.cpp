@@ -8,9 +8,17 @@
 #include "model/LedWindow.h"
 #include "pages/LedWeatherPage.h"
 #include "pages/animate/LedAnimatePage.h"
+#include "pages/live/LedClockPage.h"
+#include "pages/live/LedCountPage.h"
+#include "pages/live/LedDatePage.h"
+#include "pages/live/LedRamCounterPage.h"
+#include "pages/live/LedRamPages.h"
+#include "pages/live/LedRamStopwatchPage.h"
+#include "pages/live/LedTemperPage.h"
 #include "pages/media/LedImagePage.h"
 #include "pages/media/LedVideoPage.h"
 #include "pages/media/LedVirtualPage.h"
+#include "pages/table/LedTablePage.h"
 #include "pages/text/LedTextPage.h"
 #include "screen/LedScreen.h"
 
@@ -33,8 +41,17 @@ constexpr ObjectClass ObjectClasses[] = {
     {LedObjType::Text, create<LedTextPage>},
     {LedObjType::Image, create<LedImagePage>},
     {LedObjType::Animate, create<LedAnimatePage>},
+    {LedObjType::Table, create<LedTablePage>},
     {LedObjType::Video, create<LedVideoPage>},
+    {LedObjType::Clock, create<LedClockPage>},
+    {LedObjType::Date, create<LedDatePage>},
+    {LedObjType::Temper, create<LedTemperPage>},
+    {LedObjType::Count, create<LedCountPage>},
     {LedObjType::Weather, create<LedWeatherPage>},
+    {LedObjType::Stopwatch, create<LedRamStopwatchPage>},
+    {LedObjType::Counter, create<LedRamCounterPage>},
+    {LedObjType::RamCustom, create<LedRamCustomPage>},
+    {LedObjType::Album, create<LedRamAlbumPage>},
     {LedObjType::Window, create<LedWindow>},
     {LedObjType::Program, create<LedProgram>},
     {LedObjType::Screen, create<LedScreen>},

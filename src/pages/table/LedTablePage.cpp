@@ -1,0 +1,189 @@
+#include "pages/table/LedTablePage.h"
+
+#include "model/LibConfig.h"
+#include "model/Libstr.h"
+#include "model/Xml.h"
+#include "pages/table/TableRenderer.h"
+#include "pages/table/TableUnits.h"
+#include "pages/table/TableWidgetSheet.h"
+#include "platform/spreadsheet/Spreadsheet.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QTableWidget>
+#include <QUuid>
+
+namespace {
+
+/// Turns black on white, which suits paper, into red on black.
+void recolorForLeds(Sheet& sheet)
+{
+    for (int row = 0; row < sheet.rowCount(); ++row) {
+        for (int column = 0; column < sheet.columnCount(); ++column) {
+            auto& cell = sheet.cell(row, column);
+            if (cell && cell->format.fillColor == rgbFromMask(MaskWhite))
+                cell->format.fillColor = OpaqueBlack;
+            if (cell && cell->format.textColor == OpaqueBlack)
+                cell->format.textColor = OpaqueRed;
+        }
+    }
+}
+
+} // namespace
+
+LedTablePage::LedTablePage()
+{
+    setName(Libstr::tr("Table"));
+}
+
+LedTablePage::LedTablePage(const LedTablePage& other)
+    : LedPage(other)
+    , m_fileState(other.m_fileState)
+    , m_tableModified(other.m_tableModified)
+    , m_gridColor(other.m_gridColor)
+    , m_sheet(other.currentSheet())
+{
+    readFileOnce(other.m_filePath);
+}
+
+LedTablePage::~LedTablePage()
+{
+    delete m_table;
+}
+
+bool LedTablePage::hasOwnFile() const
+{
+    // Links are followed when a file is written, so it is their target that counts.
+    const QFileInfo file(m_filePath);
+    const QString folder = QFileInfo(getLibExcelDir()).canonicalFilePath();
+    return !folder.isEmpty() && file.isAbsolute() && !file.isSymLink() && !file.isDir()
+           && QFileInfo(file.path()).canonicalFilePath() == folder;
+}
+
+QTableWidget& LedTablePage::getTable()
+{
+    readFileOnce(m_filePath);
+    if (!m_table) {
+        m_table = new QTableWidget;
+        m_table->horizontalHeader()->setMinimumSectionSize(MinSectionSize);
+        m_table->verticalHeader()->setMinimumSectionSize(MinSectionSize);
+        showSheet(*m_table, m_sheet);
+    }
+    return *m_table;
+}
+
+void LedTablePage::detachTable()
+{
+    if (m_table)
+        m_table->setParent(nullptr);
+}
+
+Sheet LedTablePage::currentSheet() const
+{
+    return m_table ? sheetOf(*m_table) : m_sheet;
+}
+
+void LedTablePage::readFileOnce(const QString& path)
+{
+    if (m_fileState != FileState::Unread)
+        return;
+    m_fileState = FileState::Read;
+    if (path.isEmpty())
+        return;
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto cursor = qScopeGuard(&QGuiApplication::restoreOverrideCursor);
+    if (!loadFromExcel(path, false)) {
+        m_fileState = FileState::Unusable;
+    } else if (m_sheet.isEmpty()) {
+        libLogFormat(LogWarning, "spreadsheet %s is empty", qUtf8Printable(path));
+        m_fileState = FileState::Unusable;
+    }
+}
+
+bool LedTablePage::loadFromExcel(const QString& path, bool recolor)
+{
+    const SheetResult result = readSpreadsheet(path);
+    if (!result) {
+        libLogFormat(LogError, "cannot read spreadsheet %s: %s", qUtf8Printable(path),
+                     qUtf8Printable(result.errorText));
+        return false;
+    }
+    if (!result.sheet)
+        return true;
+
+    m_fileState = FileState::Read;
+    m_sheet = *result.sheet;
+    m_gridColor = m_sheet.gridColor().value_or(OpaqueRed);
+    if (recolor)
+        recolorForLeds(m_sheet);
+    if (m_table) {
+        // Whoever listens may prepare the page, which must not meet a half-filled table.
+        const QSignalBlocker quiet(m_table);
+        showSheet(*m_table, Sheet(m_sheet));
+    }
+    return true;
+}
+
+bool LedTablePage::saveToExcel(const QString& path)
+{
+    readFileOnce(m_filePath);
+    Sheet sheet = currentSheet();
+    sheet.setGridColor(m_gridColor | OpaqueBlack);
+    const WriteResult written = writeSpreadsheet(path, sheet);
+    if (!written) {
+        libLogFormat(LogError, "cannot write spreadsheet %s: %s", qUtf8Printable(path),
+                     qUtf8Printable(written.errorText));
+    }
+    return bool(written);
+}
+
+bool LedTablePage::saveLinkedFiles()
+{
+    // An unedited table needs saving only when its cells exist nowhere else, as those of a copy.
+    if (!m_tableModified
+        && (m_fileState != FileState::Read || QFileInfo::exists(m_filePath) || currentSheet().isEmpty()))
+        return true;
+
+    const QString& folder = getLibExcelDir();
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        libLogFormat(LogError, "cannot make the spreadsheet folder %s", qUtf8Printable(folder));
+        return false;
+    }
+    const QString path = hasOwnFile() ? m_filePath : folder + QUuid::createUuid().toString() + ".xls";
+    if (!saveToExcel(path))
+        return false;
+    m_filePath = path;
+    return true;
+}
+
+bool LedTablePage::prepare(bool all, bool keep)
+{
+    if (!getScreenInfo() || keep)
+        return false;
+
+    readFileOnce(m_filePath);
+    m_sheet = currentSheet();
+    clearFrames();
+    if (m_fileState == FileState::Read || m_tableModified)
+        setFrames(drawTable(m_sheet, m_gridColor, blankFrame()));
+    return LedPage::prepare(all, false);
+}
+
+void LedTablePage::saveProperties(QDomElement& element) const
+{
+    LedPage::saveProperties(element);
+    xmlAppendTextElement(element, "filepath", m_filePath);
+}
+
+bool LedTablePage::loadProperty(const QDomElement& property)
+{
+    if (property.tagName() != "filepath")
+        return LedPage::loadProperty(property);
+    m_filePath = property.text();
+    m_fileState = FileState::Unread;
+    return true;
+}

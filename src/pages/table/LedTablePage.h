@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/Colors.h"
+#include "model/LedPage.h"
+#include "platform/spreadsheet/Sheet.h"
+
+#include <QPointer>
+
+class QTableWidget;
+
+/// A table whose cells live in a workbook; the project file keeps only its path. The workbook is read when
+/// the table is first needed, and written by saveLinkedFiles() when the project is saved.
+class LedTablePage : public LedPage
+{
+public:
+    LedTablePage();
+    /// The copy has the cells, but neither a file nor a widget until it needs one.
+    LedTablePage(const LedTablePage& other);
+    ~LedTablePage() override;
+
+    LedObjType getType() const override { return LedObjType::Table; }
+    std::unique_ptr<ILedObj> clone() const override { return std::make_unique<LedTablePage>(*this); }
+
+    /// Empty until the table has been saved for the first time.
+    const QString& getFilePath() const { return m_filePath; }
+    /// Whether the file lies in the spreadsheet folder; no other may be overwritten or deleted unasked.
+    bool hasOwnFile() const;
+
+    /// The table as a widget, in which it may be edited in place. It stays the page's own, so whoever shows
+    /// it must call detachTable() before destroying its parent.
+    QTableWidget& getTable();
+    void detachTable();
+
+    QRgb getGridColor() const { return m_gridColor; }
+    void setGridColor(QRgb color) { m_gridColor = color; }
+
+    /// Whoever edits the table says so; only then does saving the project replace an existing workbook.
+    bool isTableModified() const { return m_tableModified; }
+    void setTableModified() { m_tableModified = true; }
+
+    /// Replaces the table with the workbook's first sheet; on failure nothing changes. With \a recolor, white
+    /// cells turn black and black text red. Neither the page's path nor its modified flag is touched.
+    [[nodiscard]] bool loadFromExcel(const QString& path, bool recolor);
+    [[nodiscard]] bool saveToExcel(const QString& path);
+
+    bool prepare(bool all, bool keep) override;
+    void saveProperties(QDomElement& element) const override;
+    bool loadProperty(const QDomElement& property) override;
+    bool saveLinkedFiles() override;
+
+private:
+    enum class FileState { Unread, Read, Unusable };
+
+    void readFileOnce(const QString& path);
+    Sheet currentSheet() const;
+
+    QString m_filePath;
+    FileState m_fileState = FileState::Unread;
+    bool m_tableModified = false;
+    QRgb m_gridColor = OpaqueRed;
+    Sheet m_sheet; ///< superseded by the widget while there is one
+    QPointer<QTableWidget> m_table;
+};

@@ -1,0 +1,165 @@
+#include "platform/spreadsheet/XlsxStyles.h"
+
+#include "platform/spreadsheet/XlsxPackage.h"
+
+#include <QColor>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr QRgb Opaque = 0xff000000;
+constexpr QRgb Black = 0xff000000;
+constexpr QRgb White = 0xffffffff;
+constexpr double MaxPointSize = 409;
+
+/// The colours 8 to 63 of a workbook without a palette of its own; 0 to 7 repeat the first eight.
+constexpr QRgb StandardPalette[] = {
+    0x000000, 0xffffff, 0xff0000, 0x00ff00, 0x0000ff, 0xffff00, 0xff00ff, 0x00ffff, 0x800000, 0x008000,
+    0x000080, 0x808000, 0x800080, 0x008080, 0xc0c0c0, 0x808080, 0x9999ff, 0x993366, 0xffffcc, 0xccffff,
+    0x660066, 0xff8080, 0x0066cc, 0xccccff, 0x000080, 0xff00ff, 0xffff00, 0x00ffff, 0x800080, 0x800000,
+    0x008080, 0x0000ff, 0x00ccff, 0xccffff, 0xccffcc, 0xffff99, 0x99ccff, 0xff99cc, 0xcc99ff, 0xffcc99,
+    0x3366ff, 0x33cccc, 0x99cc00, 0xffcc00, 0xff9900, 0xff6600, 0x666699, 0x969696, 0x003366, 0x339966,
+    0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
+
+/// The theme's colours in the order in which styles count them, which is not the theme's own.
+constexpr const char* ThemeColorNames[] = {"lt1",     "dk1",     "lt2",     "dk2",     "accent1", "accent2",
+                                           "accent3", "accent4", "accent5", "accent6", "hlink",   "folHlink"};
+
+std::optional<QRgb> colorFromText(const QString& hex)
+{
+    bool ok = false;
+    const QRgb value = hex.toUInt(&ok, 16);
+    return ok ? std::optional(value | Opaque) : std::nullopt;
+}
+
+QRgb tinted(QRgb rgb, double tint)
+{
+    if (tint == 0)
+        return rgb;
+    const QColor color = QColor(rgb).toHsl();
+    const double lightness = color.lightnessF();
+    const double changed = lightness + tint * (tint < 0 ? lightness : 1 - lightness);
+    return QColor::fromHslF(color.hslHueF(), color.hslSaturationF(), qBound(0.0, changed, 1.0)).rgb();
+}
+
+class Colors
+{
+public:
+    Colors(const XlsxElement& styleSheet, const XlsxElement& theme)
+        : m_palette(styleSheet["colors"]["indexedColors"])
+        , m_scheme(theme["themeElements"]["clrScheme"])
+    {
+    }
+
+    QRgb resolve(const XlsxElement& color, QRgb automatic) const
+    {
+        std::optional<QRgb> rgb = colorFromText(color.attribute("rgb"));
+        if (!rgb)
+            rgb = fromTheme(color.integer("theme", -1));
+        if (!rgb)
+            rgb = fromPalette(color.integer("indexed", -1));
+        return rgb ? tinted(*rgb, color.number("tint")) : automatic;
+    }
+
+private:
+    std::optional<QRgb> fromTheme(int index) const
+    {
+        if (index < 0 || size_t(index) >= std::size(ThemeColorNames))
+            return {};
+        const XlsxElement& entry = m_scheme[ThemeColorNames[index]];
+        return colorFromText(entry["srgbClr"].attribute("val") + entry["sysClr"].attribute("lastClr"));
+    }
+
+    std::optional<QRgb> fromPalette(int index) const
+    {
+        if (index < 0 || index > 63)
+            return {};
+        return colorFromText(m_palette.childAt(index).attribute("rgb"))
+            .value_or(StandardPalette[index < 8 ? index : index - 8] | Opaque);
+    }
+
+    const XlsxElement& m_palette;
+    const XlsxElement& m_scheme;
+};
+
+void readFont(const XlsxElement& font, const Colors& colors, CellFormat& format)
+{
+    const auto isOn = [&](const char* name) { return font[name].exists() && font[name].flag("val", true); };
+    if (const QString family = font["name"].attribute("val"); !family.isEmpty())
+        format.fontFamily = family;
+    format.pointSize = qRound(qBound(1.0, font["sz"].number("val", format.pointSize), MaxPointSize));
+    format.bold = isOn("b");
+    format.italic = isOn("i");
+    const QString underline = font["u"].attribute("val");
+    format.underline = font["u"].exists() && (underline.isEmpty() || underline == "single");
+    format.textColor = colors.resolve(font["color"], Black);
+}
+
+QRgb readFill(const XlsxElement& fill, const Colors& colors)
+{
+    const XlsxElement& pattern = fill["patternFill"];
+    const QString type = pattern.attribute("patternType");
+    if (type.isEmpty() || type == "none")
+        return White;
+    return colors.resolve(pattern[type == "solid" ? "fgColor" : "bgColor"], White);
+}
+
+Qt::Alignment readAlignment(const XlsxElement& alignment)
+{
+    const QString horizontal = alignment.attribute("horizontal");
+    const QString vertical = alignment.attribute("vertical");
+
+    Qt::Alignment result = Qt::AlignLeft;
+    if (horizontal == "right")
+        result = Qt::AlignRight;
+    else if (horizontal == "center")
+        result = Qt::AlignHCenter;
+
+    if (vertical.isEmpty() || vertical == "bottom")
+        return result | Qt::AlignBottom;
+    return result | (vertical == "center" ? Qt::AlignVCenter : Qt::AlignTop);
+}
+
+void readNumberFormat(int id, const XlsxElement& customFormats, XlsxStyle& style)
+{
+    for (const XlsxElement& format : customFormats.children) {
+        if (format.integer("numFmtId") != id)
+            continue;
+        static const QRegularExpression literals(R"("[^"]*"|\[[^\]]*\]|[\\_*].|general)");
+        const QString code = format.attribute("formatCode").toLower().remove(literals);
+        style.showsDate = code.contains('y') || code.contains('d');
+        style.showsTime = code.contains('h') || code.contains('s');
+        return;
+    }
+
+    // The formats that every workbook has without saying so, the East Asian ones among them.
+    const auto within = [id](int first, int last) { return id >= first && id <= last; };
+    style.showsDate =
+        within(14, 17) || id == 22 || within(27, 31) || id == 36 || within(50, 54) || within(57, 58);
+    style.showsTime = within(18, 22) || within(32, 35) || within(45, 47) || within(55, 56);
+}
+
+} // namespace
+
+std::vector<XlsxStyle> readXlsxStyles(const XlsxElement& styleSheet, const XlsxElement& theme)
+{
+    const Colors colors(styleSheet, theme);
+    std::vector<XlsxStyle> styles;
+    for (const XlsxElement& entry : styleSheet["cellXfs"].children) {
+        XlsxStyle& style = styles.emplace_back();
+        readFont(styleSheet["fonts"].childAt(entry.integer("fontId")), colors, style.format);
+        style.format.fillColor = readFill(styleSheet["fills"].childAt(entry.integer("fillId")), colors);
+        style.format.alignment = readAlignment(entry["alignment"]);
+        readNumberFormat(entry.integer("numFmtId"), styleSheet["numFmts"], style);
+
+        const XlsxElement& border = styleSheet["borders"].childAt(entry.integer("borderId"));
+        for (const char* side : {"left", "top", "right", "bottom"}) {
+            const QString line = border[side].attribute("style");
+            if (!line.isEmpty() && line != "none")
+                style.borderColors.push_back(colors.resolve(border[side]["color"], Black));
+        }
+    }
+    if (styles.empty())
+        styles.emplace_back();
+    return styles;
+}

@@ -1,0 +1,220 @@
+#include "pages/table/LedTablePage.h"
+#include "pages/table/TableUnits.h"
+#include "platform/spreadsheet/Spreadsheet.h"
+#include "support/Files.h"
+#include "support/LogCapture.h"
+#include "support/Printers.h"
+#include "support/TestTree.h"
+
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QRgb Green = 0xff00ff00;
+constexpr QRgb Blue = 0xff0000ff;
+
+class TablePage : public testing::Test
+{
+protected:
+    TablePage() { setLibExcelDir(m_excelDir); }
+
+    /// Three rows of 20 pixels and two columns of 50, as an editor would make them: 103 by 64 with the grid.
+    static LedTablePage& addEditedTable(TestTree& tree)
+    {
+        auto& page = tree.addPage<LedTablePage>();
+        QTableWidget& table = page.getTable();
+        table.setRowCount(3);
+        table.setColumnCount(2);
+        for (int i = 0; i < 6; ++i) {
+            auto* item = new QTableWidgetItem(i == 0 ? "Tea 茶" : "");
+            item->setFont(QFont("Arial", 9));
+            item->setForeground(QColor(Qt::yellow));
+            item->setBackground(QColor(Blue));
+            table.setItem(i / 2, i % 2, item);
+            table.setRowHeight(i / 2, 20);
+            table.setColumnWidth(i % 2, 50);
+        }
+        page.setGridColor(Green);
+        page.setTableModified();
+        return page;
+    }
+
+    LedTablePage& addPageWithFile(const QString& path)
+    {
+        auto& page = m_tree.addPage<LedTablePage>();
+        loadXmlText(page, "<page><filepath>" + path + "</filepath></page>");
+        return page;
+    }
+
+    /// One cell of black text on white.
+    static QString writePlainWorkbook(const QString& path)
+    {
+        Sheet sheet(1, 1);
+        sheet.cell(0, 0) = SheetCell{"plain", {}};
+        EXPECT_TRUE(writeSpreadsheet(path, sheet));
+        return path;
+    }
+
+    static QVector<QImage> framesOf(LedPage& page)
+    {
+        page.prepare(true, false);
+        return page.getFrames();
+    }
+
+    bool saveProject() { return m_tree.project.saveToFile(m_folder.filePath("sign.vexaprj")); }
+    int workbookCount() const { return QDir(m_excelDir).entryList(QDir::Files).size(); }
+
+    QTemporaryDir m_folder;
+    QString m_excelDir = m_folder.filePath("excel/");
+    TestTree m_tree{{128, 32}};
+    LogCapture m_log;
+};
+
+TEST_F(TablePage, ConvertsSizesWithoutLosingAPixel)
+{
+    EXPECT_EQ(columnWidthToPixels(8.43), 72);
+    EXPECT_EQ(pixelsToColumnWidth(72), 8.375);
+    EXPECT_EQ(pointsToPixels(15), 20);
+    for (int pixels = MinSectionSize; pixels < 300; ++pixels) {
+        EXPECT_EQ(columnWidthToPixels(pixelsToColumnWidth(pixels)), pixels);
+        EXPECT_EQ(pointsToPixels(pixelsToPoints(pixels)), pixels);
+    }
+}
+
+TEST_F(TablePage, IsCentredAndCutDownwardsOnlyWhenTooHigh)
+{
+    const struct
+    {
+        QSize page;
+        int frames;
+        QPoint firstCorner;
+        QPoint lastCorner;
+    } cases[] = {{{128, 32}, 2, {12, 0}, {114, 31}},
+                 {{64, 96}, 2, {0, 16}, {38, 79}},
+                 {{32, 64}, 4, {0, 0}, {6, 63}},
+                 {{103, 63}, 2, {0, 0}, {102, 0}}};
+    for (const auto& c : cases) {
+        TestTree tree(c.page);
+        const auto frames = framesOf(addEditedTable(tree));
+        ASSERT_EQ(frames.size(), c.frames);
+        EXPECT_EQ(frames.first().size(), c.page);
+        EXPECT_EQ(frames.first().pixel(c.firstCorner), Green);
+        EXPECT_EQ(frames.first().pixel(c.firstCorner + QPoint(1, 1)), Blue);
+        EXPECT_EQ(frames.last().pixel(c.lastCorner), Green);
+    }
+    EXPECT_TRUE(m_tree.addPage<LedTablePage>().prepare(false, false)) << "a new table is one empty frame";
+}
+
+TEST_F(TablePage, ItAndItsCopySurviveARestart)
+{
+    LedTablePage& page = addEditedTable(m_tree);
+    page.getTable().setSpan(0, 0, 2, 1);
+    delete page.getTable().takeItem(1, 0);
+    page.getTable().setColumnWidth(1, 49);
+    const auto frames = framesOf(page);
+    EXPECT_EQ(frames.first().pixel(60, 21), Blue) << "no grid line within the merged area";
+    ASSERT_TRUE(saveProject());
+
+    LedTablePage& reopened = addPageWithFile(page.getFilePath());
+    LedTablePage& copy = *m_tree.window.appendChild(cloneOf(reopened));
+    EXPECT_EQ(copy.getFilePath(), "");
+    EXPECT_EQ(workbookCount(), 1);
+    EXPECT_EQ(framesOf(reopened), frames);
+
+    ASSERT_TRUE(saveProject());
+    EXPECT_EQ(workbookCount(), 2);
+    EXPECT_TRUE(readFile(m_tree.project.getFilePath()).contains(copy.getFilePath().toUtf8()));
+    LedTablePage& reopenedCopy = addPageWithFile(copy.getFilePath());
+    EXPECT_EQ(reopenedCopy.getTable().rowSpan(0, 0), 2);
+    EXPECT_EQ(framesOf(reopenedCopy), frames);
+}
+
+TEST_F(TablePage, ImportReplacesEverythingOrNothing)
+{
+    LedTablePage& page = addEditedTable(m_tree);
+    page.getTable().setSpan(0, 0, 2, 2);
+    const auto before = framesOf(page);
+    EXPECT_FALSE(page.loadFromExcel(m_folder.filePath("missing.xls"), true));
+    EXPECT_EQ(framesOf(page), before);
+
+    const QString path = writePlainWorkbook(m_folder.filePath("plain.xlsx"));
+    for (const bool recolor : {false, true}) {
+        ASSERT_TRUE(page.loadFromExcel(path, recolor));
+        const QTableWidget& table = page.getTable();
+        EXPECT_EQ(table.rowCount() * table.columnCount() * table.rowSpan(0, 0), 1);
+        EXPECT_EQ(table.item(0, 0)->background().color(), QColor(recolor ? Qt::black : Qt::white));
+        EXPECT_EQ(table.item(0, 0)->foreground().color(), QColor(recolor ? Qt::red : Qt::black));
+    }
+    EXPECT_EQ(page.getGridColor(), OpaqueRed);
+}
+
+TEST_F(TablePage, AnUnusableFileGivesThePlaceholderAndKeepsTheLink)
+{
+    writeFile(m_excelDir + "corrupt.xls", "PK\x03\x04 no more");
+    ASSERT_TRUE(writeSpreadsheet(m_excelDir + "empty.xls", {}));
+    for (const char* name : {"missing.xls", "corrupt.xls", "empty.xls"}) {
+        LedTablePage& page = addPageWithFile(m_excelDir + name);
+        EXPECT_FALSE(page.prepare(false, false));
+        EXPECT_EQ(page.getFrameCount(), 1);
+        EXPECT_TRUE(m_log.contains(name));
+
+        // An editor gives it rows by merely showing it.
+        page.getTable().setRowCount(2);
+        page.getTable().setColumnCount(2);
+        ASSERT_TRUE(saveProject());
+        EXPECT_EQ(page.getFilePath(), m_excelDir + name);
+    }
+    EXPECT_EQ(workbookCount(), 2);
+}
+
+TEST_F(TablePage, TheProjectSaveWritesOnlyEditedTablesAndOnlyInItsFolder)
+{
+    const QString outside = writePlainWorkbook(m_folder.filePath("accounts.xlsx"));
+    const QByteArray original = readFile(outside);
+    ASSERT_TRUE(QDir().mkpath(m_excelDir) && QFile::link(outside, m_excelDir + "link.xls"));
+
+    for (const QString& path : {outside, m_excelDir + "../accounts.xlsx", m_excelDir + "link.xls"}) {
+        LedTablePage& page = addPageWithFile(path);
+        page.getTable().item(0, 0)->setText("changed");
+        ASSERT_TRUE(saveProject());
+        EXPECT_EQ(page.getFilePath(), path);
+        EXPECT_TRUE(page.saveToExcel(m_folder.filePath("export.xlsx"))) << "asked for, so edited or not";
+
+        page.setTableModified();
+        ASSERT_TRUE(saveProject());
+        EXPECT_TRUE(page.hasOwnFile());
+        EXPECT_EQ(readSpreadsheet(page.getFilePath()).sheet->cell(0, 0)->text, "changed");
+    }
+    EXPECT_EQ(readFile(outside), original);
+}
+
+TEST_F(TablePage, AWorkbookThatCannotBeWrittenFailsTheSave)
+{
+    const LedTablePage& page = addEditedTable(m_tree);
+    ASSERT_TRUE(QDir().mkpath(m_excelDir));
+    const ReadOnly locked(m_excelDir);
+    EXPECT_FALSE(saveProject());
+    EXPECT_TRUE(m_tree.project.isModified());
+    EXPECT_EQ(page.getFilePath(), "");
+}
+
+TEST_F(TablePage, OutlivesTheEditorThatShowedIt)
+{
+    for (const bool detached : {true, false}) {
+        LedTablePage& page = addEditedTable(m_tree);
+        const auto frames = framesOf(page);
+        {
+            QWidget editor;
+            page.getTable().setParent(&editor);
+            if (detached)
+                page.detachTable();
+        }
+        EXPECT_EQ(page.getTable().rowCount(), 3);
+        EXPECT_EQ(framesOf(page), frames);
+    }
+}
+
+} // namespace

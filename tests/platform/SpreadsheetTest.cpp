@@ -1,0 +1,139 @@
+#include "platform/spreadsheet/Spreadsheet.h"
+#include "support/Files.h"
+#include "support/Printers.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Samples = QStringLiteral(":/workbooks/");
+
+class Spreadsheet : public testing::Test
+{
+protected:
+    SheetResult readBytes(const QByteArray& content)
+    {
+        writeFile(m_path, content);
+        return readSpreadsheet(m_path);
+    }
+
+    Sheet readSample(const char* name) { return readBytes(readFile(Samples + name)).sheet.value(); }
+
+    Sheet roundTrip(const Sheet& sheet)
+    {
+        EXPECT_TRUE(writeSpreadsheet(m_path, sheet));
+        return readSpreadsheet(m_path).sheet.value();
+    }
+
+    QTemporaryDir m_folder;
+    QString m_path = m_folder.filePath("表.xls");
+};
+
+auto fieldsOf(const SheetCell& cell)
+{
+    const CellFormat& f = cell.format;
+    return std::tuple(cell.text, cell.span, f.fontFamily, f.pointSize, f.bold, f.italic, f.underline,
+                      f.textColor, f.fillColor, int(f.alignment));
+}
+
+TEST_F(Spreadsheet, ReadsAnotherProgramsWorkbookWithItsFormats)
+{
+    const Sheet sheet = readSample("formats.xlsx");
+    ASSERT_EQ(QSize(sheet.columnCount(), sheet.rowCount()), QSize(28, 5));
+
+    const SheetCell title{
+        "Menu 菜单", {"DejaVu Sans", 14, true, true, true, 0xff00ff00, 0xff0000ff, Qt::AlignCenter}, {2, 2}};
+    EXPECT_EQ(fieldsOf(sheet.cell(1, 1).value()), fieldsOf(title));
+    EXPECT_FALSE(sheet.cell(1, 2) || sheet.cell(2, 1) || sheet.cell(2, 2));
+
+    // A theme colour on a palette colour; a double underline counts as none.
+    const SheetCell price{
+        "12.5", {"Arial", 11, false, false, false, 0xff4f81bd, 0xffffff00, Qt::AlignRight | Qt::AlignTop}};
+    EXPECT_EQ(fieldsOf(sheet.cell(3, 1).value()), fieldsOf(price));
+    EXPECT_EQ(fieldsOf(sheet.cell(0, 0).value()), fieldsOf({{}, {"Calibri"}}));
+    EXPECT_EQ(sheet.cell(3, 2)->format.fillColor, 0xff808080);
+
+    EXPECT_EQ(sheet.cell(3, 2)->text, "2024-02-29");
+    EXPECT_EQ(sheet.cell(3, 3)->text, "13:00:05");
+    EXPECT_EQ(sheet.cell(3, 4)->text, "TRUE");
+    EXPECT_EQ(sheet.cell(4, 27)->text, "7");
+
+    EXPECT_EQ(sheet.columnWidth(0), 8.43);
+    EXPECT_EQ(sheet.columnWidth(1), 20);
+    EXPECT_EQ(sheet.rowHeight(0), 15);
+    EXPECT_EQ(sheet.rowHeight(1), 30);
+    EXPECT_EQ(sheet.rowHeight(4), 31.5);
+    EXPECT_EQ(sheet.gridColor(), 0xff0000ff);
+}
+
+TEST_F(Spreadsheet, ReadsTheTextsOfABinaryWorkbook)
+{
+    const Sheet sheet = readSample("binary.xls");
+    ASSERT_EQ(QSize(sheet.columnCount(), sheet.rowCount()), QSize(2, 3));
+    EXPECT_EQ(sheet.cell(0, 0)->text, "Tea 茶");
+    EXPECT_EQ(sheet.cell(0, 1)->text, "3");
+    EXPECT_EQ(sheet.cell(1, 1)->text, "");
+    EXPECT_EQ(sheet.cell(2, 1)->text, "0.125");
+}
+
+TEST_F(Spreadsheet, GivesBackExactlyWhatItWrote)
+{
+    Sheet sheet = readSample("formats.xlsx");
+    int column = 0;
+    for (const char* text : {" ", "007", "=A1", "a\r\nb\t<&>", "_x0041_", "\x01", "<r>x</r>"})
+        sheet.cell(0, column++)->text = text;
+    sheet.cell(0, 0)->format = {"宋体", 48, false, false, false, 0xffffffff, 0xff000000};
+    sheet.cell(0, 1)->format.pointSize = 48;
+    for (column = 0; column < sheet.columnCount(); ++column)
+        sheet.setColumnWidth(column, (3 + column) / 8.0);
+    sheet.setColumnWidth(27, 400);
+    sheet.setGridColor(0xff000000);
+
+    const Sheet copy = roundTrip(sheet);
+    ASSERT_EQ(QSize(copy.columnCount(), copy.rowCount()), QSize(28, 5));
+    EXPECT_EQ(copy.gridColor(), 0xff000000);
+    for (int row = 0; row < sheet.rowCount(); ++row) {
+        EXPECT_DOUBLE_EQ(copy.rowHeight(row), sheet.rowHeight(row));
+        for (column = 0; column < sheet.columnCount(); ++column) {
+            EXPECT_DOUBLE_EQ(copy.columnWidth(column), sheet.columnWidth(column));
+            ASSERT_EQ(copy.cell(row, column).has_value(), sheet.cell(row, column).has_value());
+            EXPECT_EQ(fieldsOf(copy.cell(row, column).value_or(SheetCell())),
+                      fieldsOf(sheet.cell(row, column).value_or(SheetCell())));
+        }
+    }
+    EXPECT_TRUE(roundTrip(Sheet()).isEmpty());
+}
+
+TEST_F(Spreadsheet, RefusesWhatIsNoSoundWorkbook)
+{
+    const QByteArray workbook = readFile(Samples + "formats.xlsx");
+    QByteArray flipped = workbook;
+    const int inSheet = flipped.indexOf("sheet1.xml") + 100;
+    flipped[inSheet] = char(~flipped.at(inSheet));
+
+    for (const QByteArray& content :
+         {QByteArray(), QByteArray("a,b\n"), workbook.left(workbook.size() / 2), flipped,
+          readFile(Samples + "binary.xls").left(700), readFile(Samples + "far-corner.xlsx")}) {
+        const SheetResult result = readBytes(content);
+        EXPECT_FALSE(result || result.sheet) << content.size();
+    }
+    EXPECT_FALSE(readSpreadsheet(m_folder.filePath("missing.xls")));
+    EXPECT_FALSE(readSpreadsheet(m_folder.path()));
+}
+
+TEST_F(Spreadsheet, AFailedWriteKeepsTheOldFile)
+{
+    const Sheet sheet = readSample("formats.xlsx");
+    const QByteArray before = readFile(m_path);
+    for (const qint64 room : {0, 500, 4000, 6000}) {
+        const FullDisk disk(room);
+        EXPECT_FALSE(writeSpreadsheet(m_path, sheet)) << room;
+    }
+    const ReadOnly locked(m_folder.path());
+    EXPECT_FALSE(writeSpreadsheet(m_path, sheet));
+    EXPECT_EQ(readFile(m_path), before);
+}
+
+} // namespace
