@@ -52,8 +52,13 @@ void ArrowTableWidget::paintEvent(QPaintEvent* event)
     markFont.setPointSize(MarkPointSize);
     painter.setFont(markFont);
     painter.setPen(Qt::blue);
-    painter.drawText(centreOf(m_cells.constFirst()), "S");
-    painter.drawText(centreOf(m_cells.constLast()), "E");
+    const auto drawMark = [&](QPoint cell, const QString& mark) {
+        // In a low row the letter would reach out of its cell, and be cut off by the header.
+        const int overhang = painter.fontMetrics().capHeight() + 2 - rowHeight(cell.y()) / 2;
+        painter.drawText(centreOf(cell) + QPoint(0, qMax(0, overhang)), mark);
+    };
+    drawMark(m_cells.constFirst(), "S");
+    drawMark(m_cells.constLast(), "E");
 }
 
 QPoint ArrowTableWidget::centreOf(QPoint cell) const

@@ -1,4 +1,5 @@
 #include "app/AppSettings.h"
+#include "app/WndHelper.h"
 #include "support/BuildSwitches.h"
 #include "support/Printers.h"
 #include "support/Ui.h"
@@ -74,6 +75,7 @@ TEST(FontPickers, GiveBackWhatWasNotChanged)
     EXPECT_FALSE(pick(font, [](QDialog& dialog) { answer(dialog, QDialogButtonBox::Cancel); }));
 
     const TouchBuild touch;
+    WndHelper::initWnd();
     EXPECT_EQ(pick(font, [](QDialog& dialog) { click(dialog, "btn_ok"); }), font);
     EXPECT_EQ(pick(font,
                    [](QDialog& dialog) {

@@ -4,6 +4,7 @@
 #include "app/WndHelper.h"
 #include "model/Libstr.h"
 #include "ui_DlgCustomColor.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/pickers/NumberField.h"
 
 DlgCustomColor::DlgCustomColor(const QColor& initial, QWidget* parent)
@@ -13,8 +14,7 @@ DlgCustomColor::DlgCustomColor(const QColor& initial, QWidget* parent)
     m_ui->setupUi(this);
     setWindowTitle(str::tr("Color"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    m_ui->btn_ok->setText(str::tr("OK"));
-    m_ui->btn_cancel->setText(str::tr("Cancel"));
+    setUpOkCancel(m_ui->btn_ok, m_ui->btn_cancel);
     m_ui->lb_r->setText(Libstr::tr("R"));
     m_ui->lb_g->setText(Libstr::tr("G"));
     m_ui->lb_b->setText(Libstr::tr("B"));

@@ -1,8 +1,8 @@
 #include "widgets/pickers/MobileCustomFont.h"
 
 #include "app/Str.h"
-#include "app/WndHelper.h"
 #include "ui_MobileCustomFont.h"
+#include "widgets/DialogButtons.h"
 #include "widgets/OptionLists.h"
 #include "widgets/UiHelpers.h"
 
@@ -36,10 +36,8 @@ MobileCustomFont::MobileCustomFont(const CustomFont& font, QWidget* parent)
     m_ui->lb_text->setFixedHeight(3 * SamplePixelSize);
     setUpLabels(m_ui->lb_font, m_ui->lb_type, m_ui->lb_size, m_ui->lb_text);
 
-    m_ui->btn_ok->setText(str::tr("OK"));
-    m_ui->btn_ok->setIcon(uiIcon("ok"));
+    setUpOkCancel(m_ui->btn_ok, m_ui->btn_cancel);
     m_ui->btn_cancel->setText(str::tr("Back"));
-    m_ui->btn_cancel->setIcon(uiIcon("cancel"));
     connect(m_ui->btn_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

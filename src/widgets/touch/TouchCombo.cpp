@@ -21,6 +21,7 @@ void TouchCombo::showPopup()
         m_listPrepared = true;
         auto* list = new QListView;
         setView(list);
+        list->setIconSize(iconSize());
         QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
