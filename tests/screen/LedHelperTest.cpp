@@ -40,6 +40,10 @@ TEST_F(LedHelperTest, TemplatesShareOutTheScreen)
         {ProgramTemplate::Empty, 128, ""},
         {ProgramTemplate::Text, 128, "Text-1 0..127"},
         {ProgramTemplate::Animate, 128, "Animate-1 0..127"},
+        {ProgramTemplate::TextAndDate, 200, "Text-1 0..135, Date-2 136..199"},
+        {ProgramTemplate::TextAndDate, 80, "Text-1 0..39, Date-2 40..79"},
+        {ProgramTemplate::TextAndClock, 96, "Text-1 0..63, Clock-2 64..95"},
+        {ProgramTemplate::TextAndClock, 48, "Text-1 0..23, Clock-2 24..47"},
     };
     for (const auto& [programTemplate, width, layout] : cases) {
         screen.setWidth(width);

@@ -27,6 +27,18 @@ TEST(FontRegistry, LoadsNothingOnTheDesktop)
     EXPECT_EQ(fontFamilyFromName("Name", "en_US"), "Name");
 }
 
+TEST(FontRegistry, TheBundledFontsAreExtractedAtTheFirstStart)
+{
+    const TouchBuild touch;
+    initDataDirs();
+    QFile::remove(getFontDir() + "list.xml");
+
+    EXPECT_GT(loadFonts(), 0);
+    EXPECT_TRUE(QFileInfo(getFontDir() + "list.xml").isWritable());
+    const auto font = findFontByFile("[5x7");
+    EXPECT_TRUE(font && font->isDownloaded());
+}
+
 TEST(FontRegistry, JoinsTheListAndTheUsersFolder)
 {
     const TouchBuild touch;
