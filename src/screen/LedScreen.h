@@ -396,6 +396,8 @@ public:
     const XData& getXDataMap() const { return m_link.xData; }
     void setXData(int key, const QVariant& value) { m_link.xData[key] = value; }
     bool isDeviceLocked() const;
+    /// When the card accepts \a password, later flash writes carry it.
+    bool unlockDevice(const QString& password);
 
     // Search.cpp
     /// Keeps the connection on which a card answered, and reads that card's configuration.

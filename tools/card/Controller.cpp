@@ -154,8 +154,9 @@ Reply Controller::readVersion(const Command& command)
 
     if (command.code == CMD_READ_VERSION_EX && m_state.hasXData) {
         payload += Protocol::XDataMark;
-        for (const int key : m_state.numbers.keys() << XDataDeviceText)
+        for (const int key : m_state.numbers.keys())
             payload += xDataRecord(key);
+        payload += xDataRecord(XDataDeviceText);
     }
     return payload;
 }

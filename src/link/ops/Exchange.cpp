@@ -47,8 +47,8 @@ bool LedScreen::sendRecv(const QByteArray& data, bool clearFirst, int expectedTo
     }
     if (written != data.size()) {
         libLogFormat(LogError, "ERROR: Send data failed, send:%d, len:%d", written, data.size());
-        return failWith(*this,
-                        m_connect.getIoType() == IoTypeSerial ? ERROR_IO_SERIAL_SEND : ERROR_IO_NET_SEND);
+        return failWith(*this, m_connect.getActiveIoType() == IoTypeSerial ? ERROR_IO_SERIAL_SEND
+                                                                           : ERROR_IO_NET_SEND);
     }
     if (expectedTotal == 0)
         return true;
@@ -104,7 +104,7 @@ bool LedScreen::sendCommand(const Request& request, int expectedPayload)
     if (!m_cardType.isFullColorCard() && !m_cardType.isKind5() && !m_cardType.isKind6()) {
         const QScopedValueRollback packetId(m_link.packetId, quint8(m_link.packetId + VersionPacketIdOffset));
         const bool answered = cmdReadVersion(false);
-        if (m_connect.getIoType() == IoTypeSerial)
+        if (m_connect.getActiveIoType() == IoTypeSerial)
             QThread::msleep(SerialTurnaroundMs);
         if (!answered)
             return false;
@@ -125,9 +125,9 @@ QByteArray LedScreen::getReplyPayload() const
 int LedScreen::getSendPackageSize() const
 {
     int size = SmallPackageSize;
-    if (m_connect.getIoType() == IoTypeTcp)
+    if (m_connect.getActiveIoType() == IoTypeTcp)
         size = TcpPackageSize;
-    else if (m_connect.getIoType() == IoTypeUdp && (m_cardType.isKind5() || m_cardType.isKind6())
+    else if (m_connect.getActiveIoType() == IoTypeUdp && (m_cardType.isKind5() || m_cardType.isKind6())
              && !m_cardType.isSmallPacketCard())
         size = LargePackageSize;
     libLogFormat(LogError, "getSendPackageSize:%d", size);

@@ -118,7 +118,7 @@ private:
         const bool isFullColor = m_card.isFullColorCard();
         const CommandCode code = isFullColor ? CMD_WRITE_FIRMWARE : CMD_WRITE_FLASH;
         const QByteArray area = isFullColor ? toBytes(Protocol::FirmwareArea) : QByteArray();
-        const bool isSerial = m_screen.getConnectParam().getIoType() == IoTypeSerial;
+        const bool isSerial = m_screen.getIoType() == IoTypeSerial;
 
         QElapsedTimer timer;
         timer.start();

@@ -97,14 +97,13 @@ bool writeFramed(LedScreen& screen, ProgressReceiver* receiver, int base, const 
 
 bool writeOverTcp(LedScreen& screen, ProgressReceiver* receiver, int base, const QByteArray& data)
 {
-    const IoType ownType = screen.getConnectParam().getIoType();
     libLog(LogInfo, "switch io to: TCP");
     return runOverTcp(screen, receiver, [&] {
         QElapsedTimer timer;
         timer.start();
         const bool written = screen.cmdWriteFlashTcp(receiver, base, data);
         logTransferRate(data.size(), timer);
-        libLogFormat(LogInfo, "restore io to: %d", ownType);
+        libLogFormat(LogInfo, "restore io to: %d", screen.getIoType());
         return written;
     });
 }

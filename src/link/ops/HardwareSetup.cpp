@@ -38,7 +38,7 @@ bool sendSmartPieces(LedScreen& screen, const QByteArray& block)
             libLogFormat(LogError, "CMD_WRITE_SMART ERROR, offset=%d", offset);
             return false;
         }
-        if (screen.getConnectParam().getIoType() == IoTypeSerial)
+        if (screen.getIoType() == IoTypeSerial)
             QThread::msleep(SerialPiecePauseMs);
     }
     return true;

@@ -7,6 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "screen/LedScreen.h"
 #include "screen/codec/ByteSum.h"
+#include "screen/compiler/ItemTable.h"
 
 #include <cstddef>
 
@@ -26,22 +27,6 @@ struct ReadRequest
     quint32_le itemIndex;
     quint32_le offset;
     quint32_le length;
-};
-
-struct TableHead
-{
-    quint32_le mark;
-    quint16_le itemCount;
-    quint16_le check; ///< of all that follows it
-    std::array<quint8, 8> unused;
-};
-
-struct ItemRecord
-{
-    quint16_le type;
-    quint16_le check;
-    quint32_le length;
-    std::array<quint8, 8> unused;
 };
 
 quint16 checkOf(const QByteArray& bytes)
@@ -74,18 +59,18 @@ private:
     bool findProject(const QByteArray& table)
     {
         libLogFormat(LogError, "headLen:%d", table.size());
-        if (table.size() < int(sizeof(TableHead) + sizeof(ItemRecord)))
+        if (table.size() < int(sizeof(ItemTableHead) + sizeof(ItemRecord)))
             return fail(ERROR_CMD_FMT_BAD_LEN, "ERROR: read back project: head length error");
-        const TableHead head = *fromBytes<TableHead>(table);
+        const ItemTableHead head = *fromBytes<ItemTableHead>(table);
         if (head.mark != Protocol::ItemTableMark)
             return fail(ERROR_CMD_EXE_BAD_DATA, "ERROR: read back project: head flag error");
-        if (head.check != checkOf(table.mid(offsetof(TableHead, unused))))
+        if (head.check != checkOf(table.mid(offsetof(ItemTableHead, unused))))
             return fail(ERROR_CMD_EXE_CHECKSUM, "ERROR: read back project: head checksum error");
 
         libLogFormat(LogError, "itemCount:%d", int(head.itemCount));
         for (int index = 0; index < head.itemCount; ++index) {
             const auto item =
-                fromBytes<ItemRecord>(table, int(sizeof(TableHead) + index * sizeof(ItemRecord)));
+                fromBytes<ItemRecord>(table, int(sizeof(ItemTableHead) + index * sizeof(ItemRecord)));
             if (item && item->type == Protocol::ProjectItemType) {
                 m_index = index;
                 m_item = *item;

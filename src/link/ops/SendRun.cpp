@@ -26,9 +26,7 @@ bool LedScreen::sendProgram(const SendParam& param)
     if (param.receiver)
         run.receiver = &keeper.emplace(*param.receiver);
 
-    if (isRkxx())
-        return sendProgramRkxx(*this, run);
-    return sendProgramStream(*this, run, m_link.lockPassword);
+    return isRkxx() ? sendProgramRkxx(*this, run) : sendProgramStream(*this, run);
 }
 
 SendRun::SendRun(LedScreen& screen, const SendParam& param, int progressMax)
@@ -66,6 +64,19 @@ bool SendRun::readVersion()
         return true;
     libLog(LogWarning, "cmdReadVersion FAILED.");
     return fail(ERROR_SCREEN_DISCONNECTED);
+}
+
+bool SendRun::unlock()
+{
+    if (m_param.toDisk || !m_screen.isDeviceLocked() || !m_receiver)
+        return true;
+    const QString password = m_receiver->askPassword(true, Libstr::tr("Device locked"));
+    if (password.isEmpty())
+        return stop(ProgressButtons::Ended);
+    if (m_screen.unlockDevice(password))
+        return true;
+    fail(m_screen.getErrorCode());
+    return stop(ProgressButtons::Ended);
 }
 
 bool SendRun::fitWindows()
@@ -116,6 +127,13 @@ void SendRun::reportFinal(int pos, const QString& text) const
 {
     if (m_receiver)
         m_receiver->setPos(pos, text, true);
+}
+
+bool SendRun::stop(ProgressButtons buttons, const QString& text) const
+{
+    reportFinal(m_progressMax, text);
+    progressButtons(m_receiver, buttons);
+    return false;
 }
 
 bool SendRun::fail(ErrorCode code) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/wire/ErrorCode.h"
+#include "link/wire/ProgressReceiver.h"
 #include "screen/compiler/SendParam.h"
 
 class LedScreen;
@@ -14,6 +15,8 @@ protected:
 
     /// Shows the start of the run and, for a send, makes sure that the card is there.
     bool begin();
+    /// Has the user give the password of a locked card.
+    bool unlock();
     bool fitWindows();
     /// Renders for the card; close() must follow, whatever the result.
     bool render();
@@ -25,6 +28,8 @@ protected:
     bool report(int pos, const QString& text = {}) const;
     /// For when it is too late to cancel, or the run is over anyway.
     void reportFinal(int pos, const QString& text = {}) const;
+    /// Ends the run early, without a message.
+    bool stop(ProgressButtons buttons, const QString& text = {}) const;
     bool fail(ErrorCode code) const;
     /// Shows "<what>:<error text>".
     bool failAt(const QString& what) const;
@@ -38,15 +43,15 @@ protected:
     LedScreen& m_screen;
     const SendParam& m_param;
     ProgressReceiver* const m_receiver;
-    const int m_progressMax;
 
 private:
     bool readVersion();
+
+    const int m_progressMax;
 };
 
-/// For the cards that take one compiled data stream. A lock password that the card accepts goes into
-/// \a lockPassword.
-bool sendProgramStream(LedScreen& screen, const SendParam& param, QString& lockPassword);
+/// For the cards that take one compiled data stream.
+bool sendProgramStream(LedScreen& screen, const SendParam& param);
 
 /// For the cards that take a folder tree.
 bool sendProgramRkxx(LedScreen& screen, const SendParam& param);

@@ -33,9 +33,8 @@ bool isTooSimple(const QString& password)
 class StreamRun : SendRun
 {
 public:
-    StreamRun(LedScreen& screen, const SendParam& param, QString& lockPassword)
+    StreamRun(LedScreen& screen, const SendParam& param)
         : SendRun(screen, param, param.toDisk ? DiskDone : SendDone)
-        , m_lockPassword(lockPassword)
     {
     }
 
@@ -58,31 +57,6 @@ public:
     }
 
 private:
-    bool stop(ProgressButtons buttons, const QString& text = {}) const
-    {
-        reportFinal(m_progressMax, text);
-        progressButtons(m_receiver, buttons);
-        return false;
-    }
-
-    bool unlock()
-    {
-        if (!m_screen.isDeviceLocked() || !m_receiver)
-            return true;
-        const QString password = m_receiver->askPassword(true, Libstr::tr("Device locked"));
-        if (password.isEmpty())
-            return stop(ProgressButtons::Ended);
-
-        // Changing the password to itself is the only way to have the card check it.
-        const QString field = password + QChar::Null;
-        if (!m_screen.cmdXWrite(XDataLockPassword, field + field)) {
-            fail(m_screen.getErrorCode());
-            return stop(ProgressButtons::Ended);
-        }
-        m_lockPassword = password;
-        return true;
-    }
-
     bool checkSoftwareVersion() const
     {
         const int needed = m_screen.getXData(XDataMinSoftware).toInt();
@@ -136,13 +110,11 @@ private:
         return report(Sending, sendingText())
                && (m_screen.sendFlashFile(m_receiver, Sending, path, headLength) || failToSend());
     }
-
-    QString& m_lockPassword;
 };
 
 } // namespace
 
-bool sendProgramStream(LedScreen& screen, const SendParam& param, QString& lockPassword)
+bool sendProgramStream(LedScreen& screen, const SendParam& param)
 {
-    return StreamRun(screen, param, lockPassword).run();
+    return StreamRun(screen, param).run();
 }

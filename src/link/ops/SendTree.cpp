@@ -38,7 +38,7 @@ public:
         // Only now is it certain which card is there.
         if (!m_screen.isRkxx())
             return m_screen.sendProgram(m_param);
-        if (!fitWindows())
+        if (!unlock() || !fitWindows())
             return false;
         return close(render() && announce(sendingText()) && report(Starting)
                      && (m_param.toDisk ? writeToDisk() : sendToCard()));
@@ -52,8 +52,10 @@ private:
         context.receiver = m_receiver;
         context.base = Streaming;
         context.toDisk = m_param.toDisk;
-        context.hostText = m_param.hostText;
-        context.macText = m_param.macText;
+        if (m_param.hostMark) {
+            context.hostText = m_param.hostText;
+            context.macText = m_param.macText;
+        }
         return context;
     }
 

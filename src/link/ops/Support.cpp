@@ -1,10 +1,10 @@
 #include "link/ops/Support.h"
 
+#include "link/wire/WallClock.h"
 #include "model/LibConfig.h"
 #include "model/Libstr.h"
 #include "screen/LedScreen.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 
 Q_LOGGING_CATEGORY(linkTrace, "lumetra.link", QtInfoMsg)
@@ -28,15 +28,13 @@ OpenTransport::~OpenTransport()
 
 BorrowedIoType::BorrowedIoType(LedScreen& screen, IoType type)
     : m_screen(screen)
-    , m_ownType(screen.getConnectParam().getIoType())
 {
-    screen.getConnectParam().close();
-    screen.getConnectParam().setIoType(type);
+    screen.getConnectParam().borrowIoType(type);
 }
 
 BorrowedIoType::~BorrowedIoType()
 {
-    m_screen.getConnectParam().setIoType(m_ownType);
+    m_screen.setIoType(m_screen.getIoType());
 }
 
 bool failWith(LedScreen& screen, ErrorCode code)
@@ -102,9 +100,7 @@ QByteArray u32Bytes(quint32 value)
 
 Request syncTimeRequest()
 {
-    // Cards know no time zones: they count the seconds of the clock on the wall.
-    const QDateTime now = QDateTime::currentDateTime();
-    return {CMD_SYNC_TIME, toBytes(qint64_le(now.toSecsSinceEpoch() + now.offsetFromUtc()))};
+    return {CMD_SYNC_TIME, toBytes(qint64_le(wallClockSeconds()))};
 }
 
 QString retryQuestion(const LedScreen& screen)

@@ -46,7 +46,6 @@ public:
 
 private:
     LedScreen& m_screen;
-    IoType m_ownType;
 };
 
 /// Sets the error code and returns false.

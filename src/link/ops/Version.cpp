@@ -96,6 +96,16 @@ bool LedScreen::cmdXWrite(int key, const QString& value)
     return sendCommand({CMD_XWRITE, buildXDataRecord(key, value)});
 }
 
+bool LedScreen::unlockDevice(const QString& password)
+{
+    // Changing the password to itself is the only way to have the card check it.
+    const QString field = password + QChar::Null;
+    if (!cmdXWrite(XDataLockPassword, field + field))
+        return false;
+    m_link.lockPassword = password;
+    return true;
+}
+
 bool LedScreen::isDeviceLocked() const
 {
     return getXData(XDataFlags).toInt() & Protocol::DeviceLockedFlag;

@@ -36,7 +36,7 @@ ConnectParam::ConnectParam(const ConnectParam& other)
 ConnectParam& ConnectParam::operator=(const ConnectParam& other)
 {
     if (this != &other) {
-        m_transport.reset();
+        borrowIoType(IoTypeNone);
         m_values = other.m_values;
     }
     return *this;
@@ -44,16 +44,19 @@ ConnectParam& ConnectParam::operator=(const ConnectParam& other)
 
 void ConnectParam::setIoType(int type)
 {
-    if (m_transport && type == m_values.ioType)
-        return;
-
-    m_transport = IoEntity::create(type, *this);
-    if (!m_transport) {
+    if (type < IoTypeUdp || type > IoTypeSerial) {
         libLogFormat(LogError, "ERROR: the given io_type(%d) is invalid, using default:UDP", type);
         type = IoTypeUdp;
-        m_transport = IoEntity::create(type, *this);
     }
     m_values.ioType = IoType(type);
+    if (m_activeType != m_values.ioType)
+        borrowIoType(m_values.ioType);
+}
+
+void ConnectParam::borrowIoType(IoType type)
+{
+    m_transport = IoEntity::create(type, *this);
+    m_activeType = type;
 }
 
 void ConnectParam::setSerial(const QString& portName, int baud)

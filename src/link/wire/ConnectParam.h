@@ -30,6 +30,12 @@ public:
     void setIoType(int type);
     IoType getIoType() const { return m_values.ioType; }
 
+    /// Puts a closed transport of another kind in place until the next setIoType. The setting stays as it
+    /// is, since the project may be saved meanwhile: it travels to the card over that very transport.
+    void borrowIoType(IoType type);
+    /// The kind of the transport that is in place.
+    IoType getActiveIoType() const { return m_activeType; }
+
     void setPanelId(int id) { m_values.panelId = id; }
     int getPanelId() const { return m_values.panelId; }
 
@@ -109,4 +115,5 @@ private:
 
     Values m_values;
     std::unique_ptr<IoEntity> m_transport;
+    IoType m_activeType = IoTypeNone;
 };

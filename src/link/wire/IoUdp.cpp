@@ -29,13 +29,18 @@ bool IoUdp::isOpen() const
 
 bool IoUdp::open()
 {
-    m_socket = std::make_unique<QUdpSocket>();
-    m_socket->setProxy(QNetworkProxy::NoProxy);
-    if (!m_socket->bind(QHostAddress(param().getBindIp()))) {
+    // A socket object never forgets its first error, so each attempt takes a new one.
+    const auto bindTo = [this](const QHostAddress& address) {
+        m_socket = std::make_unique<QUdpSocket>();
+        m_socket->setProxy(QNetworkProxy::NoProxy);
+        if (m_socket->bind(address))
+            return true;
         libLog(LogWarning, QString("bind failed:%1,%2").arg(m_socket->error()).arg(m_socket->errorString()));
-        // The interface has gone since it was chosen; another may still lead to the card.
-        m_socket->bind(QHostAddress::AnyIPv4);
-    }
+        return false;
+    };
+    // When the interface has gone since it was chosen, another may still lead to the card.
+    if (!bindTo(QHostAddress(param().getBindIp())))
+        bindTo(QHostAddress::AnyIPv4);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "link/wire/Packed.h"
 #include "link/wire/ProgressReceiver.h"
+#include "link/wire/WallClock.h"
 #include "model/LibConfig.h"
 #include "platform/AtomicFile.h"
 #include "screen/LedScreen.h"
@@ -11,7 +12,6 @@
 #include "screen/compiler/CardDataCompiler.h"
 #include "screen/compiler/SendParam.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -107,12 +107,10 @@ QByteArray sendFileHead(const LedScreen& screen, const SendParam& param, int dat
     put<quint8>(head, CardClassAt, int(screen.getCardClass()) + CardClassBase);
     put<quint8>(head, TemperKindAt, screen.getTemperKind());
     put<quint16>(head, SecondMarkAt, HeadMark);
-    if (param.syncTime) {
-        const QDateTime now = QDateTime::currentDateTime();
-        put<quint32>(head, TimeAt, now.toSecsSinceEpoch() + now.offsetFromUtc() + param.timeOffset);
-    } else {
+    if (param.syncTime)
+        put<quint32>(head, TimeAt, wallClockSeconds() + param.timeOffset);
+    else
         put(head, SyncTimeAt, randomNo());
-    }
     head.replace(ParamBlockAt, ParamBlockSize, writeParamBlock(screen.getConfig(), screen.getCardType()));
     return screen.isRzSeries() && param.withModule ? head + moduleData(screen) : head;
 }
