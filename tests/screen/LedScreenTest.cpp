@@ -1,8 +1,8 @@
-#include "ScreenSettings.h"
 #include "model/LedProgram.h"
 #include "screen/codec/ParamFile.h"
 #include "support/LogCapture.h"
 #include "support/Printers.h"
+#include "support/ScreenSettings.h"
 #include "support/TestTree.h"
 
 #include <QTemporaryDir>

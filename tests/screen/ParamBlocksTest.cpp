@@ -1,9 +1,9 @@
-#include "ScreenSettings.h"
 #include "screen/codec/ByteSum.h"
 #include "screen/codec/ParamBlocks.h"
 #include "screen/codec/ParamFile.h"
 #include "support/LogCapture.h"
 #include "support/Printers.h"
+#include "support/ScreenSettings.h"
 
 #include <QtEndian>
 

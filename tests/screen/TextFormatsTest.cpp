@@ -1,9 +1,9 @@
-#include "ScreenSettings.h"
 #include "screen/codec/ConfigXml.h"
 #include "screen/codec/FpgaJson.h"
 #include "screen/codec/WifiText.h"
 #include "support/LogCapture.h"
 #include "support/Printers.h"
+#include "support/ScreenSettings.h"
 
 #include <QJsonDocument>
 

@@ -1,6 +1,6 @@
-#include "CompiledScreen.h"
 #include "screen/codec/ByteSum.h"
 #include "screen/codec/ParamBlocks.h"
+#include "support/CompiledScreen.h"
 #include "support/Files.h"
 #include "support/Printers.h"
 #include "support/RecordingReceiver.h"

@@ -1,4 +1,4 @@
-#include "ScreenSettings.h"
+#include "support/ScreenSettings.h"
 
 #include "support/Printers.h"
 

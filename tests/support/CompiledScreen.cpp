@@ -1,4 +1,4 @@
-#include "CompiledScreen.h"
+#include "support/CompiledScreen.h"
 
 #include "model/LedGroup.h"
 #include "support/Files.h"

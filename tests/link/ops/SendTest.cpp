@@ -1,0 +1,365 @@
+#include "link/ops/Sign.h"
+#include "support/Files.h"
+
+#include <QDomDocument>
+#include <QRandomGenerator>
+
+#include <gmock/gmock.h>
+
+using card::Channel;
+using testing::ElementsAre;
+
+namespace {
+
+RecordingReceiver userWho(int saysYesTimes, int cancelsAt = INT_MAX, const QString& password = {})
+{
+    RecordingReceiver user;
+    user.yesCount = saysYesTimes;
+    user.cancelAt = cancelsAt;
+    user.password = password;
+    return user;
+}
+
+void askForTcp(card::CardState& state)
+{
+    state.asksForTcp = true;
+}
+
+/// Every element, attribute and text below \a element, whatever their layout in the file.
+QStringList contentOf(const QDomElement& element)
+{
+    QStringList content;
+    const QDomNamedNodeMap attributes = element.attributes();
+    for (int i = 0; i < attributes.size(); ++i)
+        content += attributes.item(i).nodeName() + '=' + attributes.item(i).nodeValue();
+    content.sort();
+    content += element.tagName() + ':' + element.firstChild().toText().data();
+    for (auto child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        content += contentOf(child);
+    return content;
+}
+
+void expectSent(const Sign& sign)
+{
+    EXPECT_EQ(sign.user.lastText(), "Send finished") << sign.card.state().contentError;
+    EXPECT_TRUE(sign.user.lastMessageOk);
+    EXPECT_EQ(sign.user.buttons, (Buttons{false, true, true}));
+    EXPECT_TRUE(sign.cardShowsPage());
+}
+
+/// The card is not left waiting, and has not taken what it got so far.
+void expectGivenUp(const Sign& sign, const QString& text)
+{
+    EXPECT_EQ(sign.user.lastText(), text);
+    EXPECT_FALSE(sign.user.lastMessageOk);
+    EXPECT_THAT(sign.finishes(), ElementsAre(0));
+    EXPECT_EQ(sign.card.state().transfer, card::Transfer::None);
+    EXPECT_FALSE(sign.card.state().content);
+}
+
+} // namespace
+
+using SendToEveryFamily = testing::TestWithParam<quint16>;
+INSTANTIATE_TEST_SUITE_P(Cards, SendToEveryFamily, EveryFamily, cardName);
+
+TEST_P(SendToEveryFamily, CardShowsTheFramesAndGivesTheProjectBack)
+{
+    Sign sign(GetParam());
+    sign.screen.child(0)->setName("Späti 早餐");
+    EXPECT_TRUE(sign.send());
+    expectSent(sign);
+    EXPECT_TRUE(sign.user.texts.contains("Sending ..."));
+
+    const QString path = sign.disk.filePath("back.vexaprj");
+    ASSERT_TRUE(sign.screen.readBackProject(&sign.user, path));
+    EXPECT_EQ(sign.user.lastText(), "Finish reading back");
+    QDomDocument back;
+    ASSERT_TRUE(back.setContent(readFile(path)));
+    ASSERT_TRUE(sign.project.saveToFile(sign.disk.filePath("sent.vexaprj")));
+    QDomDocument sent;
+    sent.setContent(readFile(sign.project.getFilePath()));
+    EXPECT_EQ(contentOf(back.documentElement()), contentOf(sent.documentElement()));
+    EXPECT_TRUE(LedProject().loadFromFile(path));
+
+    EXPECT_TRUE(sign.screen.cmdClearPanel());
+    EXPECT_FALSE(sign.card.state().content);
+}
+
+TEST(Send, PiecesSuitTheCardAndTheTransport)
+{
+    const struct
+    {
+        quint16 model;
+        IoType type;
+        int pieceSize;
+        bool scrambled;
+    } cases[] = {
+        {TestCards::Older, IoTypeUdp, 512, true},
+        {TestCards::Kind5, IoTypeUdp, 1024, true},
+        {0x800A, IoTypeUdp, 512, true},
+        {TestCards::Rjv, IoTypeUdp, 512, false},
+        {TestCards::Older, IoTypeTcp, 1024, true},
+        {TestCards::Older, IoTypeSerial, 512, true},
+        {TestCards::Rz, IoTypeSerial, 512, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << test.model << " over " << test.type);
+        Sign sign(test.model, test.type);
+        ASSERT_TRUE(sign.send());
+        expectSent(sign);
+        const card::Command piece = sign.card.commands(CMD_WRITE_FLASH).first();
+        EXPECT_EQ(piece.payload.size(), 4 + test.pieceSize);
+        EXPECT_EQ(piece.scrambled, test.scrambled);
+        EXPECT_TRUE(sign.screen.readBackProject(nullptr, sign.disk.filePath("back.vexaprj")));
+    }
+}
+
+TEST(Send, SwitchesToTcpWhenTheCardAsksAndItsWifiModuleCan)
+{
+    Sign sign(TestCards::Wifi);
+    sign.card.edit(askForTcp);
+    EXPECT_TRUE(sign.send());
+    expectSent(sign);
+    EXPECT_TRUE(sign.card.commands(CMD_WRITE_FLASH).isEmpty());
+    EXPECT_EQ(sign.card.commands(CMD_FINISH_FLASH).value(0).channel, Channel::Udp);
+
+    sign.card.edit([](card::CardState& state) { state.config.wifi.tcpServer = false; });
+    EXPECT_TRUE(sign.send());
+    EXPECT_FALSE(sign.card.commands(CMD_WRITE_FLASH).isEmpty());
+}
+
+TEST(Send, ScreenKeepsItsTransportThroughAFolderTree)
+{
+    for (const IoType type : {IoTypeTcp, IoTypeSerial}) {
+        Sign sign(TestCards::Rny, type);
+        EXPECT_TRUE(sign.send());
+        expectSent(sign);
+        EXPECT_EQ(sign.screen.getIoType(), type);
+        EXPECT_TRUE(sign.screen.cmd17());
+        EXPECT_EQ(sign.card.commands().last().channel, type == IoTypeTcp ? Channel::Tcp : Channel::Serial);
+    }
+}
+
+TEST(Send, FailedSwitchToTcpStillEndsTheFlashWrite)
+{
+    Sign sign(TestCards::Kind5, IoTypeSerial);
+    sign.screen.setCardAddress("127.0.0.1", 1);
+    sign.card.fail(CMD_START_FLASH, Fault::replace("\1"));
+    EXPECT_FALSE(sign.send());
+    expectGivenUp(sign, "Send data error:Socket is invalid");
+    EXPECT_EQ(sign.screen.getIoType(), IoTypeSerial);
+}
+
+TEST(Send, TakesTheRoadOfTheCardThatAnswers)
+{
+    for (const auto& [actual, assumed] :
+         {std::pair{TestCards::Rny, TestCards::Older}, {TestCards::Rz, TestCards::Rny}}) {
+        Sign sign(actual);
+        sign.screen.setCardType(CardType(assumed));
+        EXPECT_TRUE(sign.send());
+        expectSent(sign);
+    }
+}
+
+TEST(Send, LockedCardWantsItsPassword)
+{
+    for (const quint16 model : {TestCards::Older, TestCards::Rny}) {
+        Sign sign(model);
+        sign.card.edit([](card::CardState& state) { state.lockPassword = "longer than twelve"; });
+
+        EXPECT_FALSE(sign.send());
+        EXPECT_THAT(sign.user.questions, ElementsAre("Device locked"));
+        EXPECT_THAT(sign.user.texts, ElementsAre("Compiling..."));
+
+        EXPECT_FALSE(sign.send(userWho(0, INT_MAX, "guess")));
+        EXPECT_EQ(sign.user.lastText(), errorCodeText(ERROR_CMD_EXE_DEVICE_LOCKED));
+        EXPECT_TRUE(sign.card.commands(CMD_START_FLASH).isEmpty());
+
+        EXPECT_TRUE(sign.send(userWho(0, INT_MAX, "longer than twelve")));
+        expectSent(sign);
+    }
+}
+
+TEST(Send, StopsBeforeTheFlashWriteAndSaysWhy)
+{
+    const struct
+    {
+        std::function<void(Sign&)> spoil;
+        const char* text;
+    } cases[] = {
+        {[](Sign& sign) { sign.screen.setSelected(false); }, "Screen is not selected"},
+        {[](Sign& sign) { sign.card.fail(CMD_READ_VERSION, Fault::refuse(19)); }, "Screen is disconnected"},
+        {[](Sign& sign) { sign.card.edit([](auto& state) { state.numbers[XDataMinSoftware] = 241; }); },
+         "Current software version is lower, please update"},
+        {[](Sign& sign) { sign.screen.child(0)->setSelected(false); }, "Draw content error"},
+        {[](Sign& sign) { sign.param.folder += "missing/"; }, "Compile data error:Open file error"},
+    };
+    for (const auto& test : cases) {
+        Sign sign;
+        test.spoil(sign);
+        EXPECT_FALSE(sign.send());
+        EXPECT_EQ(sign.user.lastText(), test.text);
+        EXPECT_TRUE(sign.card.commands(CMD_START_FLASH).isEmpty());
+    }
+}
+
+TEST(Send, AsksAboutOverlappingWindows)
+{
+    Sign sign;
+    sign.screen.child(0)->setName("A");
+    LedProgram& second = sign.addProgram();
+    second.setName("B");
+    Sign::addPage(Sign::addWindow(second, {0, 0, 40, 32}));
+    Sign::addPage(Sign::addWindow(second, {32, 0, 40, 32}));
+
+    EXPECT_FALSE(sign.send(userWho(1)));
+    EXPECT_THAT(sign.user.questions, ElementsAre("Zone is overlap in: B, do you want to edit it ?"));
+    EXPECT_EQ(sign.screen.getErrorCode(), ERROR_WNDS_OVERLAPPED);
+
+    EXPECT_TRUE(sign.send());
+    EXPECT_TRUE(sign.user.texts.contains("Sending (A,B)..."));
+}
+
+TEST(Send, OffersToChangeASimpleWifiPasswordOnceAWeek)
+{
+    constexpr qint64 Day = 24 * 3600 * 1000;
+    const struct
+    {
+        const char* password;
+        int daysSinceTip;
+        bool asks;
+    } cases[] = {{"12345678", 8, true},
+                 {"abcdEFGH", -1, true},
+                 {"12345678", 6, false},
+                 {"1234abcd", 8, false},
+                 {"1234567", 8, false}};
+
+    Sign sign(TestCards::Wifi);
+    sign.param.hostMark = true;
+    for (const auto& test : cases) {
+        sign.card.edit([&](card::CardState& state) { state.config.wifi.apPassword = test.password; });
+        sign.param.lastWifiTip = QDateTime::currentMSecsSinceEpoch() - test.daysSinceTip * Day;
+        EXPECT_EQ(sign.send(userWho(1)), !test.asks) << test.password << ' ' << test.daysSinceTip;
+        EXPECT_EQ(sign.user.buttons, (Buttons{false, true, !test.asks}));
+    }
+}
+
+TEST(Send, VideoThatTheCardHoldsIsNotSentAgain)
+{
+    Sign sign(TestCards::Rny);
+    const QByteArray clip(300000, 'v');
+    NoisePage& video = Sign::addPage(sign.window);
+    const auto sendsClip = [&](const QString& name) {
+        writeFile(video.videoFile = sign.disk.filePath(name), clip);
+        EXPECT_TRUE(sign.send());
+        EXPECT_EQ(sign.card.state().tree.value("program1/video/" + name).size(), clip.size());
+        return sign.card.state().flash.size() > clip.size();
+    };
+    EXPECT_TRUE(sendsClip("data.mp4"));
+    EXPECT_FALSE(sendsClip("DATA.mp4"));
+    sign.card.fail(CMD_UPDATE_RESOURCE_LIST, Fault::replace(QByteArray("data.mp4\0\0", 10)), 1);
+    EXPECT_TRUE(sendsClip("a.mp4")) << "the end of another name is not the name";
+    sign.card.fail(CMD_UPDATE_RESOURCE_LIST, Fault::refuse(card::Failed));
+    EXPECT_TRUE(sendsClip("a.mp4"));
+
+    EXPECT_TRUE(sign.screen.cmdReadResourceList_RKxx() && sign.screen.hasCardResource("A.MP4"));
+}
+
+TEST(Send, PieceIsTriedTwiceAndThenOnlyAsTheUserWishes)
+{
+    Sign sign;
+    sign.card.fail(CMD_WRITE_FLASH, Fault::refuse(19), 3, 1);
+    EXPECT_FALSE(sign.send(userWho(1)));
+    EXPECT_EQ(sign.user.questions, QStringList() << "Send data error:Network busy. Try again ?"
+                                                 << "Send data error:Network busy. Try again ?");
+    EXPECT_TRUE(sign.user.texts.contains("Command failed #101."));
+    expectGivenUp(sign, "Send data error:Network busy");
+
+    sign.card.fail(CMD_WRITE_FLASH, Fault::refuse(19), 1, 1);
+    EXPECT_TRUE(sign.send());
+    EXPECT_TRUE(sign.user.questions.isEmpty());
+
+    sign.card.fail(CMD_FINISH_FLASH, Fault::refuse(card::BadChecksum));
+    EXPECT_FALSE(sign.send());
+    EXPECT_EQ(sign.user.lastText(), "Send data error:Checksum error");
+}
+
+TEST(Send, CancelStaysOnShowAndEndsTheFlashWrite)
+{
+    const struct
+    {
+        quint16 model;
+        bool overTcp;
+        int cancelAt;
+    } cases[] = {{TestCards::Kind5, false, 100}, {TestCards::Kind5, false, 170},
+                 {TestCards::Rz, true, 100},     {TestCards::Rny, false, 25},
+                 {TestCards::Rny, false, 40},    {TestCards::Rny, false, 125}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.cancelAt);
+        Sign sign(test.model);
+        if (test.overTcp)
+            sign.card.edit(askForTcp);
+        EXPECT_FALSE(sign.send(userWho(0, test.cancelAt)));
+        expectGivenUp(sign, "User cancel");
+        EXPECT_EQ(sign.screen.getIoType(), IoTypeUdp);
+    }
+
+    for (const int cancelAt : {1, 7, 25}) {
+        Sign sign;
+        EXPECT_FALSE(sign.send(userWho(0, cancelAt)));
+        EXPECT_EQ(sign.user.lastText(), "User cancel");
+        EXPECT_TRUE(sign.card.commands(CMD_START_FLASH).isEmpty());
+    }
+}
+
+TEST(Send, FullUsbDiskIsAnError)
+{
+    for (const quint16 model : {TestCards::Older, TestCards::Rny}) {
+        Sign sign(model);
+        sign.param.toDisk = true;
+        sign.param.folder += "LUMETRA/";
+        EXPECT_TRUE(sign.send());
+        EXPECT_EQ(sign.user.lastText(), "Finish writing");
+
+        const FullDisk full(1000);
+        EXPECT_FALSE(sign.send());
+        EXPECT_EQ(sign.user.lastText(), "Write data error:Write file error");
+        EXPECT_TRUE(sign.card.commands().isEmpty());
+    }
+}
+
+/// The card, whether it asks for TCP, and how the screen is connected.
+using SendOverABadLine = testing::TestWithParam<std::tuple<quint16, bool, IoType>>;
+INSTANTIATE_TEST_SUITE_P(Roads, SendOverABadLine,
+                         testing::Values(std::tuple{TestCards::Kind5, false, IoTypeUdp},
+                                         std::tuple{TestCards::Rjv, false, IoTypeSerial},
+                                         std::tuple{TestCards::Rz, true, IoTypeUdp},
+                                         std::tuple{TestCards::Rny, false, IoTypeUdp}));
+
+TEST_P(SendOverABadLine, EndsIntactOrWithAnError)
+{
+    const auto [model, overTcp, type] = GetParam();
+    int intact = 0;
+    for (quint32 seed = 1; seed <= 4 || (intact == 0 && seed <= 20); ++seed) {
+        SCOPED_TRACE(seed);
+        Sign sign(model, type);
+        sign.screen.setTimeout(50);
+        if (overTcp)
+            sign.card.edit(askForTcp);
+        sign.card.setFaultRule([random = QRandomGenerator(seed)](const card::Command&) mutable {
+            const Fault faults[] = {
+                {Fault::DropReply}, {Fault::Repeat, 1}, {Fault::Delay, 270}, {Fault::Corrupt}};
+            return random.bounded(10) == 0 ? faults[random.bounded(4)] : Fault();
+        });
+
+        if (sign.send(userWho(100))) {
+            expectSent(sign);
+            ++intact;
+        } else {
+            EXPECT_FALSE(sign.user.lastMessageOk || sign.user.lastText().contains("Success"))
+                << sign.user.lastText();
+        }
+        EXPECT_TRUE(!sign.card.state().content || sign.cardShowsPage());
+    }
+    EXPECT_GT(intact, 0);
+}
