@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <optional>
+#include <vector>
 
 /// The look of a cell; the defaults are those of a cell that nobody has formatted.
 struct CellFormat
@@ -48,7 +49,7 @@ public:
 
     int rowCount() const { return m_rowHeights.size(); }
     int columnCount() const { return m_columnWidths.size(); }
-    bool isEmpty() const { return m_cells.isEmpty(); }
+    bool isEmpty() const { return m_cells.empty(); }
 
     /// In characters.
     double columnWidth(int column) const { return m_columnWidths[column]; }
@@ -71,6 +72,6 @@ private:
 
     QVector<double> m_columnWidths;
     QVector<double> m_rowHeights;
-    QVector<std::optional<SheetCell>> m_cells;
+    std::vector<std::optional<SheetCell>> m_cells;
     std::optional<QRgb> m_gridColor;
 };
