@@ -1,0 +1,6 @@
+#include "app/BuildSwitches.h"
+
+bool isMobile()
+{
+    return false;
+}
