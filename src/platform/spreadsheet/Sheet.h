@@ -61,7 +61,7 @@ public:
 
     /// The positions that a merged area covers, but for its first, hold no cell.
     const std::optional<SheetCell>& cell(int row, int column) const { return m_cells[indexOf(row, column)]; }
-    std::optional<SheetCell>& cell(int row, int column) { return m_cells[indexOf(row, column)]; }
+    std::optional<SheetCell>& cell(int row, int column);
 
     /// None where the sheet has no borders, borders of several colours, or the automatic black.
     std::optional<QRgb> gridColor() const { return m_gridColor; }
