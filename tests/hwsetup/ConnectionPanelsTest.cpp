@@ -1,0 +1,98 @@
+#include "hwsetup/connection/DlgCommunication.h"
+#include "hwsetup/connection/DlgPanelProperty.h"
+#include "hwsetup/connection/MobileIpSetup.h"
+#include "link/wire/HostPorts.h"
+#include "screen/LedScreen.h"
+#include "support/Printers.h"
+#include "support/Shell.h"
+#include "support/Ui.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ConnectionPanels : public testing::Test
+{
+protected:
+    Shell m_shell;
+    LedScreen m_screen;
+};
+
+TEST_F(ConnectionPanels, AddressIsStoredOnlyWhenItIsWhole)
+{
+    MobileIpSetup dialog(m_screen, nullptr);
+    dialog.show();
+    type(dialog, "edt_ip", "10.0.7");
+    click(dialog, "btn_ok");
+    EXPECT_TRUE(child<QLabel>(dialog, "lb_tip").text().contains("IP Address bad."));
+    EXPECT_EQ(m_screen.getCardIp(), "192.168.1.252");
+
+    type(dialog, "edt_ip", "10.0.7.09");
+    type(dialog, "num_port", "6000");
+    type(dialog, "num_id", "7");
+    click(dialog, "btn_ok");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    const DlgCommunication panel(m_screen, nullptr);
+    EXPECT_EQ(child<QLabel>(panel, "lb_ip_info").text(), "10.0.7.9");
+    EXPECT_EQ(child<QLabel>(panel, "lb_port_info").text(), "6000");
+    EXPECT_EQ(child<QLabel>(panel, "lb_panel_ip_info").text(), "7");
+}
+
+TEST_F(ConnectionPanels, SerialLineIsChosenFromThePortsPresent)
+{
+    const HostPorts::Override ports({}, {"ttyS0", "ttyUSB0"});
+    MobileIpSetup dialog(m_screen, nullptr);
+    dialog.show();
+    click(dialog, "rb_com");
+    EXPECT_FALSE(child(dialog, "edt_ip").isVisible());
+    choose(dialog, "cmb_com", 1);
+    choose(dialog, "cmb_baudrate", 0);
+    click(dialog, "btn_ok");
+
+    EXPECT_EQ(m_screen.getIoType(), IoTypeSerial);
+    EXPECT_EQ(m_screen.getCommPort(), "ttyUSB0");
+    EXPECT_EQ(m_screen.getCommBaudRate(), 9600);
+}
+
+TEST_F(ConnectionPanels, EmptiedSizeStaysAndImpossibleSizeShowsWhatWasTaken)
+{
+    DlgPanelProperty panel(m_screen, nullptr);
+    panel.show();
+    const QSignalSpy changed(&panel, &DlgPanelProperty::screenPropertyChanged);
+
+    auto& width = child<QLineEdit>(panel, "edit_width");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&width, Qt::Key_Backspace);
+    QTest::keyClick(&width, Qt::Key_Return);
+    EXPECT_EQ(m_screen.getWidth(), 256);
+    EXPECT_EQ(width.text(), "256");
+    EXPECT_EQ(changed.size(), 0);
+
+    type(panel, "edit_height", "99999");
+    EXPECT_EQ(m_screen.getHeight(), 1024);
+    EXPECT_EQ(child<QLineEdit>(panel, "edit_height").text(), "1024");
+    EXPECT_EQ(changed, QList<QVariantList>{{true}});
+
+    QTest::keyClick(&panel, Qt::Key_Escape);
+    EXPECT_TRUE(panel.isVisible());
+}
+
+TEST_F(ConnectionPanels, ClassFollowsTheCardAndChoosingItAgainKeepsTheModel)
+{
+    m_screen.setCardType(CardType(quint16(0x9600)));
+    DlgPanelProperty panel(m_screen, nullptr);
+    EXPECT_EQ(child<QComboBox>(panel, "cmb_control").currentIndex(), 2);
+    choose(panel, "cmb_control", 2);
+    EXPECT_EQ(m_screen.getCardCode(), 0x9600);
+    choose(panel, "cmb_control", 1);
+    EXPECT_TRUE(m_screen.isRzSeries());
+}
+
+} // namespace

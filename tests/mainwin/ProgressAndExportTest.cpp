@@ -1,0 +1,157 @@
+#include "mainwin/DlgProgress.h"
+#include "mainwin/usb/DlgUDisk.h"
+#include "support/CompiledScreen.h"
+#include "support/Files.h"
+#include "support/FolderDrives.h"
+#include "support/Printers.h"
+#include "support/RunningCard.h"
+#include "support/Shell.h"
+#include "support/Ui.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Operation : public testing::Test
+{
+protected:
+    Operation() { m_sign.addPage(m_sign.addWindow(m_sign.addProgram(), {}), 40); }
+
+    /// Presses OK once the operation has ended with that message.
+    static std::function<void(QDialog&)> confirm(const QString& message)
+    {
+        return [message](QDialog& dialog) {
+            auto* watch = new QTimer(&dialog);
+            QObject::connect(watch, &QTimer::timeout, &dialog, [&dialog, watch, message] {
+                if (!child(dialog, "btn_ok").isVisible())
+                    return;
+                watch->stop();
+                const QString shown = child<QLabel>(dialog, "lb_msg").text();
+                EXPECT_TRUE(shown.contains(message)) << shown;
+                click(dialog, "btn_ok");
+            });
+            watch->start(10);
+        };
+    }
+
+    Shell m_shell;
+    CompiledScreen m_sign{CardClass::Standard};
+    FolderDrives m_drives;
+    ModalAnswers m_answers;
+};
+
+TEST_F(Operation, OnlyASendThatSucceededClosesByItself)
+{
+    RunningCard card;
+    card.attach(m_sign.screen);
+    m_answers.expect([](QDialog&) {}).expect(confirm("maroon"));
+
+    DlgProgress sent(m_sign.screen, MODE_SEND, nullptr, true);
+    EXPECT_EQ(sent.exec(), QDialog::Accepted);
+    EXPECT_TRUE(sent.succeeded());
+
+    card.fail(CMD_START_FLASH, card::Fault::refuse(card::ParametersLocked));
+    DlgProgress refused(m_sign.screen, MODE_SEND, nullptr, true);
+    refused.exec();
+    EXPECT_FALSE(refused.succeeded());
+}
+
+TEST_F(Operation, EveryWayOfClosingCancelsAndWaitsForTheOperation)
+{
+    const std::function<void(QDialog&)> ways[] = {
+        [](QDialog& dialog) { click(dialog, "btn_cancel"); },
+        [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
+        [](QDialog& dialog) { dialog.close(); },
+    };
+    for (const auto& close : ways) {
+        RunningCard card;
+        card.attach(m_sign.screen);
+        DlgProgress dialog(m_sign.screen, MODE_SEND, nullptr);
+        bool closed = false;
+        QObject::connect(&child<QProgressBar>(dialog, "prog"), &QProgressBar::valueChanged,
+                         [&](int position) {
+                             if (position > 100 && !std::exchange(closed, true)) {
+                                 close(dialog);
+                                 EXPECT_TRUE(dialog.isVisible());
+                             }
+                         });
+        m_answers.expect([](QDialog&) {});
+
+        EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+        EXPECT_FALSE(dialog.succeeded());
+        EXPECT_EQ(card.codes().last(), CMD_FINISH_FLASH);
+    }
+}
+
+TEST_F(Operation, ExportReplacesTheFolderWritesWifiAndEjects)
+{
+    const QString drive = m_drives.plugIn("STICK");
+    const QString precious = m_sign.disk.filePath("mine/precious");
+    writeFile(precious, "keep");
+    writeFile(drive + "/LUMETRA/stale", "old");
+    QFile::link(m_sign.disk.filePath("mine"), drive + "/LUMETRA/link");
+
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    m_answers.expect([this](QDialog& wifi) {
+        type(wifi, "edt_ap_name", "a&b");
+        type(wifi, "edt_ap_pwd", "open1234");
+        m_answers.expectMessage("&");
+        click(wifi, "btn_ok");
+        type(wifi, "edt_ap_name", "shop");
+        click(wifi, "btn_ok");
+    });
+    click(dialog, "cb_wifi");
+    m_answers.expect(confirm("Finish writing"));
+    click(dialog, "btn_save");
+
+    EXPECT_EQ(QDir(drive + "/LUMETRA").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"96323.QZU", "LED.QZU", "Readme.txt", "Wi-Fi.txt"}));
+    EXPECT_EQ(readFile(drive + "/LUMETRA/Wi-Fi.txt"), "?TP=1&SID=shop&PWD=open1234&");
+    EXPECT_EQ(readFile(precious), "keep");
+    EXPECT_TRUE(m_drives.all().isEmpty());
+    EXPECT_FALSE(child(dialog, "btn_save").isEnabled());
+}
+
+TEST_F(Operation, FailedExportIsNotEjectedAndALinkedFolderIsNotEmptied)
+{
+    const QString drive = m_drives.plugIn("STICK");
+    const QString precious = m_sign.disk.filePath("mine/precious");
+    writeFile(precious, "keep");
+    QFile::link(m_sign.disk.filePath("mine"), drive + "/LUMETRA");
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    {
+        const FullDisk full(5000);
+        m_answers.expect(confirm("Write data error"));
+        click(dialog, "btn_save");
+    }
+    EXPECT_EQ(readFile(precious), "keep");
+
+    m_drives.flushFails = true;
+    m_answers.expect(confirm("Finish writing")).expectMessage("Write data error");
+    click(dialog, "btn_save");
+    EXPECT_EQ(m_drives.all().size(), 1);
+}
+
+TEST_F(Operation, PanelParametersNeedTheirAccessCode)
+{
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    for (const auto& [code, opens] : {std::pair("891", false), std::pair("751", true)}) {
+        m_answers.expect([code = code](QDialog& prompt) {
+            type(prompt, "edt_pwd", code);
+            click(prompt, "btn_ok");
+        });
+        click(dialog, "cb_panelparam");
+        EXPECT_EQ(child<QCheckBox>(dialog, "cb_panelparam").isChecked(), opens);
+    }
+}
+
+} // namespace
