@@ -1,0 +1,24 @@
+#pragma once
+
+#include "editors/EditDlg.h"
+
+#include <memory>
+
+namespace Ui {
+class EditAnimateDlg;
+}
+
+/// Edits the text of an animated-text page, with its font, size, colour and background.
+class EditAnimateDlg : public EditDlg
+{
+    Q_OBJECT
+
+public:
+    explicit EditAnimateDlg(QWidget* parent);
+    ~EditAnimateDlg() override;
+
+    void readPageContent() override;
+
+private:
+    std::unique_ptr<Ui::EditAnimateDlg> m_ui;
+};

@@ -1,0 +1,196 @@
+#pragma once
+
+#include "app/Updater.h"
+#include "model/LedProject.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QMargins>
+#include <QTime>
+
+#include <memory>
+
+class DesignWnd;
+class ILedObj;
+class LedPage;
+class LedProgram;
+class LedScreen;
+class LedWindow;
+class PreviewToolBar;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QSplitter;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class ScreenWnd;
+class SiteDlg;
+class WinToolBar;
+
+namespace Ui {
+class MainWindow;
+}
+
+/// The desktop main window. It owns the project and shows it as a tree, a screen view and a property panel;
+/// every user command is one of its slots.
+///
+/// The window is a thin front: each of its jobs lies in a file of its own. The frame is in MainWindow.cpp,
+/// the project commands in ProjectCommands.cpp, the controller actions in ControllerActions.cpp, the tree in
+/// TreeCommands.cpp, adding objects in AddObjects.cpp and the property panels with the notification slots in
+/// PropertyPanel.cpp.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    void buildMenus();
+    void updateToolBarByCard(LedScreen* screen);
+
+    // Project commands
+    void openProject(const QString& path);
+    bool saveProject(const QString& path);
+
+    LedProject& project() { return m_project; }
+
+public slots:
+    // Frame
+    void at_timer();
+    // Project commands
+    void at_new_project();
+    void at_open_project();
+    bool at_save_project();
+    bool at_save_as_project();
+    // Controller actions
+    void at_export_to_usb();
+    void at_exit();
+    // Tree
+    void at_delete_obj();
+    // Adding objects
+    void at_add_screen();
+    void at_add_program();
+    void at_insert_program();
+    void at_add_window();
+    void at_add_text();
+    void at_add_image();
+    void at_add_clock();
+    void at_add_time();
+    void at_add_video();
+    void at_add_animate();
+    void at_add_temperature();
+    void at_add_table();
+    void at_add_countdown();
+    void at_add_stopwatch();
+    void at_add_counter();
+    void at_add_photo_area();
+    void at_add_custom_area();
+    // Controller actions
+    void at_clear_panel();
+    void at_search_panel();
+    void at_search_panel_option();
+    void at_panel_setup();
+    void at_panel_inner_setup();
+    void at_sync_time();
+    void at_adjust_brightness();
+    void at_turn_on_off();
+    void at_wifi_setup();
+    void at_reset_param();
+    void at_param_form_usb();
+    void at_read_project_form_card();
+    void at_firmware_update();
+    void at_automatic_correct_time();
+    void at_send_program();
+    // Frame
+    void at_language_select_click();
+    void at_menu_option_click();
+    void at_skin_select_click();
+    void at_menu_about_click();
+    void at_menu_help_click();
+    // Tree
+    void at_context_menu_click();
+    // Frame
+    void at_date_range_click();
+    // Tree
+    void at_tree_itemClicked(QTreeWidgetItem* item, int column);
+    void at_tree_customContextMenuRequested(QPoint pos);
+    // Property panels and notifications
+    void at_pageContentChanged(int type);
+    void at_designPosChanged(bool redraw);
+    void at_windowSelected(LedWindow* lwnd);
+    void at_editPosChanged(bool redraw);
+    void at_programChanged(bool redraw);
+    void at_screenChanged(bool resize);
+    void at_nameChanged();
+    void at_wndBorderChanged();
+    void at_zoomRateChanged(int rate);
+    void at_indexChanged(int index);
+    void at_lockClicked(bool locked);
+    void at_playClicked(bool isPlay);
+    void at_automatic_sync_update();
+    void at_cross_screen_setup();
+    void at_boot_logo_setup();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // ---- Tree (TreeCommands.cpp) ----
+
+    // ---- Adding objects (AddObjects.cpp) ----
+
+    // ---- Property panels (PropertyPanel.cpp) ----
+    void loadObjectLayout(ILedObj* object);
+    void loadScreenLayout(LedScreen* screen);
+    void loadProgramLayout(LedProgram* program);
+    void loadWindowLayout(LedWindow* window);
+    void loadPageLayout(LedPage* page);
+    void refreshScreenView(bool prepare);
+    void centerScreenView();
+    void prepareBackgrounds();
+
+    // ---- Controller actions (ControllerActions.cpp) ----
+
+    // ---- Members ----
+    QScrollArea* m_scroll = nullptr;
+    bool m_inited = false;
+    std::unique_ptr<Ui::MainWindow> m_ui;
+    WinToolBar* m_toolBar = nullptr;
+    QSplitter* m_splitV = nullptr;
+    QSplitter* m_splitH = nullptr;
+    QLabel* m_statusLabel = nullptr;
+    QWidget* m_bottom = nullptr;
+    QHBoxLayout* m_panelLayout = nullptr;
+    QTreeWidget* m_tree = nullptr;
+    QMenu* m_langMenu = nullptr;
+    QMenu* m_skinMenu = nullptr;
+    QAction* m_actAlbum = nullptr;
+    QWidget* m_previewParent = nullptr;
+    SiteDlg* m_siteDlg = nullptr;
+    PreviewToolBar* m_previewToolBar = nullptr;
+    ScreenWnd* m_screenWnd = nullptr;
+    DesignWnd* m_designWnd = nullptr;
+    QList<DesignWnd*> m_designWnds;
+    QList<QWidget*> m_panelWidgets;
+    int m_zoom = 100;
+    QMargins m_panelMargins;
+    LedProject m_project;
+    LedScreen* m_screen = nullptr;
+    LedProgram* m_prog = nullptr;
+    std::unique_ptr<LedProgram> m_clipboard;
+    LedWindow* m_wnd = nullptr;
+    LedPage* m_page = nullptr;
+    ILedObj* m_curObj = nullptr;
+    QTreeWidgetItem* m_curItem = nullptr;
+    QString m_projPath;
+    QString m_projName;
+    bool m_untitled = true;
+    QTimer* m_syncTimer = nullptr;
+    QTime m_syncTime;
+    Updater m_updater;
+};
