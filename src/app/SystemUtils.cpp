@@ -2,7 +2,7 @@
 
 #include <QNetworkInterface>
 #include <QRegularExpression>
-#include <QSysInfo>
+#include <QTextCodec>
 #include <QThread>
 
 QString getOsType()
@@ -10,9 +10,9 @@ QString getOsType()
     return "win32";
 }
 
-QString machineName()
+QString systemCodecName()
 {
-    return "Windows-" + QSysInfo::machineHostName();
+    return QString::fromLatin1(QTextCodec::codecForLocale()->name());
 }
 
 QString macAddress()

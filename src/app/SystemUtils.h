@@ -7,8 +7,9 @@
 /// The system word that the web services know this program by.
 QString getOsType();
 
-/// Name and MAC address by which card data marks the computer that sent it.
-QString machineName();
+/// The system's text encoding and this computer's MAC address, by which card data marks where it was made.
+/// The computer's name is left out: anyone can read it back from the card.
+QString systemCodecName();
 QString macAddress();
 
 /// Whether the whole text is a dotted IPv4 address.

@@ -9,6 +9,7 @@
 #include "support/Ui.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
@@ -89,6 +90,27 @@ TEST_F(Operation, EveryWayOfClosingCancelsAndWaitsForTheOperation)
     }
 }
 
+TEST_F(Operation, TheNextPhaseDoesNotForgetACancel)
+{
+    RunningCard card;
+    card.attach(m_sign.screen);
+    DlgProgress dialog(m_sign.screen, MODE_SEND, nullptr);
+    bool cancelled = false;
+    bool goesOn = true;
+    QObject::connect(&child<QProgressBar>(dialog, "prog"), &QProgressBar::valueChanged, [&] {
+        if (std::exchange(cancelled, true))
+            return;
+        click(dialog, "btn_cancel");
+        dialog.setRange(10, "next");
+        goesOn = dialog.setPos(1, {}, true);
+    });
+    m_answers.expect([](QDialog&) {});
+
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(goesOn);
+}
+
 TEST_F(Operation, ExportReplacesTheFolderWritesWifiAndEjects)
 {
     const QString drive = m_drives.plugIn("STICK");
@@ -138,6 +160,27 @@ TEST_F(Operation, FailedExportIsNotEjectedAndALinkedFolderIsNotEmptied)
     m_answers.expect(confirm("Finish writing")).expectMessage("Write data error");
     click(dialog, "btn_save");
     EXPECT_EQ(m_drives.all().size(), 1);
+}
+
+TEST_F(Operation, OptionsThatCarryTheScreensSettingsAreConfirmed)
+{
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    auto& brightness = child<QCheckBox>(dialog, "cb_bright");
+    auto& power = child<QComboBox>(dialog, "cmb_power");
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        m_answers.expectMessage("brightness settings", answer);
+        click(brightness);
+        EXPECT_EQ(brightness.isChecked(), answer == QMessageBox::Yes);
+
+        m_answers.expectMessage("turn on and off", answer);
+        choose(dialog, "cmb_power", 1);
+        EXPECT_EQ(power.currentIndex(), answer == QMessageBox::Yes ? 1 : 0);
+    }
+    // Clearing or cancelling asks nothing.
+    click(brightness);
+    choose(dialog, "cmb_power", 2);
+    EXPECT_FALSE(brightness.isChecked());
 }
 
 TEST_F(Operation, PanelParametersNeedTheirAccessCode)
