@@ -63,6 +63,12 @@ bool leavesHoldTime(int action)
     return effect != PageAction::ContinuousMoveLeft && effect != PageAction::ContinuousMoveRight;
 }
 
+EditHelper::ExtraEffectEditor& extraEffectEditor()
+{
+    static EditHelper::ExtraEffectEditor editor;
+    return editor;
+}
+
 /// A list that the touch controls do not already prepare scrolls by dragging.
 void letListScroll(QComboBox* combo)
 {
@@ -83,6 +89,11 @@ EditHelper::EditHelper(QObject* parent)
 EditHelper::~EditHelper()
 {
     closePopups();
+}
+
+void EditHelper::setExtraEffectEditor(ExtraEffectEditor editor)
+{
+    extraEffectEditor() = std::move(editor);
 }
 
 void EditHelper::initCtrl(QWidget* dialog, LedHtmlPage* page, ClickableEdit* edit, QComboBox* action,
@@ -216,7 +227,7 @@ void EditHelper::createToolBar(QWidget* parent, QBoxLayout* layout, bool colorfu
         act_span_color = addTool("act_span_color", "span", tr("Render the text with the selected color"),
                                  false, &EditHelper::at_act_span_color_triggered);
     }
-    if (!isMobileOs() && m_page && (m_page->supportsExEffect() || m_page->isFrameDataNeeded()))
+    if (!isMobileOs() && extraEffectEditor() && m_page && (m_page->supportsExEffect() || m_page->isFrameDataNeeded()))
         act_exeffect = addTool("act_exeffect", "exeffect", tr("Ex Effect"), false,
                                &EditHelper::at_act_exeffect_triggered);
     if (m_page && m_page->getType() == LedObjType::Text) {
@@ -515,9 +526,10 @@ void EditHelper::at_act_span_color_triggered()
 
 void EditHelper::at_act_exeffect_triggered()
 {
-    if (!m_page)
+    if (!m_page || !extraEffectEditor())
         return;
-    // The extra effect editor is opened here once it exists.
+    if (extraEffectEditor()(m_dialog, *m_page))
+        markChanged();
 }
 
 void EditHelper::at_act_antialias_triggered()

@@ -99,7 +99,6 @@ TEST_F(TextEditors, ToolsDependOnThePageAndTheScreen)
         EXPECT_EQ(textEditor.findChild<QAction*>("act_span_color") != nullptr, colorType == 3) << colorType;
         EXPECT_TRUE(child<QAction>(textEditor, "act_antialias").isChecked());
         EXPECT_EQ(animateEditor.findChild<QAction*>("act_antialias"), nullptr);
-        EXPECT_NE(textEditor.findChild<QAction*>("act_exeffect"), nullptr);
     }
 
     TestTree tree;
@@ -110,6 +109,30 @@ TEST_F(TextEditors, ToolsDependOnThePageAndTheScreen)
     child<QAction>(editor, "act_antialias").trigger();
     EXPECT_TRUE(text.isAntialias());
     EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(editor.findChild<QAction*>("act_exeffect"), nullptr) << "no editor of extra effects is known";
+}
+
+TEST_F(TextEditors, TheExtraEffectsAreEditedApart)
+{
+    std::vector<bool> answers{false, true};
+    EditHelper::setExtraEffectEditor([&answers](QWidget*, LedPage& page) {
+        page.setStreamerSpeed(3);
+        const bool changed = answers.front();
+        answers.erase(answers.begin());
+        return changed;
+    });
+    TestTree tree;
+    auto& text = tree.addPage<LedTextPage>();
+    EditTextDlg editor(nullptr);
+    open(editor, text);
+    QSignalSpy changes(&editor, &EditDlg::pageChanged);
+
+    child<QAction>(editor, "act_exeffect").trigger();
+    EXPECT_EQ(text.getStreamerSpeed(), 3);
+    EXPECT_EQ(changes.count(), 0);
+    child<QAction>(editor, "act_exeffect").trigger();
+    EXPECT_EQ(changes.count(), 1);
+    EditHelper::setExtraEffectEditor({});
 }
 
 TEST_F(TextEditors, TheFixedTextsStylesWaitForAText)
