@@ -170,23 +170,12 @@ void EditHelper::initCtrl(QWidget* dialog, LedHtmlPage* page, ClickableEdit* edi
     }
 }
 
-QAction* EditHelper::addTool(const QString& name, const QString& icon, const QString& toolTip, bool checkable,
-                             void (EditHelper::*slot)())
+QAction* EditHelper::createTool(const QString& name, const QString& icon, const QString& toolTip,
+                                bool checkable)
 {
     QAction* action = createToolAction(m_toolBar, QString(), icon, toolTip, name);
     action->setCheckable(checkable);
     m_toolBar->addAction(action);
-    connect(action, &QAction::triggered, this, slot);
-    return action;
-}
-
-QAction* EditHelper::addCheckTool(const QString& name, const QString& icon, const QString& toolTip,
-                                  void (EditHelper::*slot)(bool))
-{
-    QAction* action = createToolAction(m_toolBar, QString(), icon, toolTip, name);
-    action->setCheckable(true);
-    m_toolBar->addAction(action);
-    connect(action, &QAction::triggered, this, slot);
     return action;
 }
 
@@ -203,10 +192,10 @@ void EditHelper::createToolBar(QWidget* parent, QBoxLayout* layout, bool colorfu
     m_toolBar->setObjectName("tb_edit");
     m_toolBar->setIconSize(isMobile() ? QSize(getLineHeight(), getLineHeight()) : getIconSize());
 
-    act_bold = addCheckTool("act_bold", "bold", tr("Bold"), &EditHelper::at_act_bold_triggered);
-    act_italic = addCheckTool("act_italic", "italic", tr("Italic"), &EditHelper::at_act_italic_triggered);
+    act_bold = addTool("act_bold", "bold", tr("Bold"), true, &EditHelper::at_act_bold_triggered);
+    act_italic = addTool("act_italic", "italic", tr("Italic"), true, &EditHelper::at_act_italic_triggered);
     act_underline =
-        addCheckTool("act_underline", "underline", tr("Underline"), &EditHelper::at_act_underline_triggered);
+        addTool("act_underline", "underline", tr("Underline"), true, &EditHelper::at_act_underline_triggered);
     act_left = addTool("act_left", "align_left", tr("Align Left"), true, &EditHelper::at_act_left_triggered);
     act_hmid = addTool("act_hmid", "align_hmid", tr("Center"), true, &EditHelper::at_act_hmid_triggered);
     act_right =
@@ -227,7 +216,8 @@ void EditHelper::createToolBar(QWidget* parent, QBoxLayout* layout, bool colorfu
         act_span_color = addTool("act_span_color", "span", tr("Render the text with the selected color"),
                                  false, &EditHelper::at_act_span_color_triggered);
     }
-    if (!isMobileOs() && extraEffectEditor() && m_page && (m_page->supportsExEffect() || m_page->isFrameDataNeeded()))
+    if (!isMobileOs() && extraEffectEditor() && m_page
+        && (m_page->supportsExEffect() || m_page->isFrameDataNeeded()))
         act_exeffect = addTool("act_exeffect", "exeffect", tr("Ex Effect"), false,
                                &EditHelper::at_act_exeffect_triggered);
     if (m_page && m_page->getType() == LedObjType::Text) {

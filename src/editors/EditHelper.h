@@ -2,6 +2,7 @@
 
 #include "pages/FrameTools.h"
 
+#include <QAction>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -13,7 +14,6 @@ class DlgSelect;
 class DlgSpace;
 class LedHtmlPage;
 class LedPage;
-class QAction;
 class QBoxLayout;
 class QComboBox;
 class QSpinBox;
@@ -101,10 +101,16 @@ public slots:
     void at_timer();
 
 private:
+    /// Adds an action to the tool bar that calls \a slot.
+    template <typename Slot>
     QAction* addTool(const QString& name, const QString& icon, const QString& toolTip, bool checkable,
-                     void (EditHelper::*slot)());
-    QAction* addCheckTool(const QString& name, const QString& icon, const QString& toolTip,
-                          void (EditHelper::*slot)(bool));
+                     Slot slot)
+    {
+        QAction* action = createTool(name, icon, toolTip, checkable);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    }
+    QAction* createTool(const QString& name, const QString& icon, const QString& toolTip, bool checkable);
 
     /// Applies \a format to the selection, or to the whole text when nothing is selected.
     void applyFormat(const QTextCharFormat& format);

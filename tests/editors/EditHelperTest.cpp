@@ -15,10 +15,13 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -285,4 +288,19 @@ TEST(EditHelper, TheBuilderControlsAndTheFocusAreReported)
     hold->setValue(7);
     EXPECT_EQ(page.getDelay(), 7);
     EXPECT_EQ(changes.count(), 3);
+}
+
+TEST_F(RichText, ToolButtonsTakeClicks)
+{
+    open("<p>abcd</p>");
+    QWidget panel;
+    (new QVBoxLayout(&panel))->addWidget(editor.get());
+    // The panel must not delete the editor that the fixture owns.
+    const auto release = qScopeGuard([this] { editor->setParent(nullptr); });
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    auto& bar = child<QToolBar>(*editor, "tb_edit");
+    QWidget* button = bar.widgetForAction(&action("act_bold"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(formatAt(*edit, 0).fontWeight(), QFont::Bold);
 }
