@@ -612,11 +612,15 @@ void EditHelper::at_cmb_color_currentIndexChanged(int index)
     if (!m_ready || !m_edit)
         return;
     const QRgb current = m_edit->currentCharFormat().foreground().color().rgb();
-    if (const std::optional<QRgb> color = chooseColor(m_dialog, m_cmbColor, index, current)) {
-        QTextCharFormat format;
-        format.setForeground(QColor(*color));
-        applyFormat(format);
+    const std::optional<QRgb> color = chooseColor(m_dialog, m_cmbColor, index, current);
+    if (!color) {
+        // The list goes back to the colour at the cursor.
+        readTextFormat(m_edit->currentCharFormat());
+        return;
     }
+    QTextCharFormat format;
+    format.setForeground(QColor(*color));
+    applyFormat(format);
 }
 
 void EditHelper::at_cmb_bkcolor_currentIndexChanged(int index)
@@ -628,8 +632,10 @@ void EditHelper::at_cmb_bkcolor_currentIndexChanged(int index)
     const QRgb current =
         partial && background.style() != Qt::NoBrush ? background.color().rgb() : m_page->getBgRgb();
     const std::optional<QRgb> color = chooseColor(m_dialog, m_cmbBkColor, index, current);
-    if (!color)
+    if (!color) {
+        readTextFormat(m_edit->currentCharFormat());
         return;
+    }
 
     m_formatOnly = true;
     QTextCharFormat format;

@@ -51,9 +51,9 @@ QImage iconImage(const QIcon& icon)
 class RichText : public ShellTest
 {
 protected:
-    void open(const QString& content, QSize size = {128, 32}, int colorType = 3)
+    void open(const QString& content, QSize size = {128, 32}, int colorType = 3, quint16 card = PlainCard)
     {
-        tree = std::make_unique<TestTree>(size, colorType);
+        tree = std::make_unique<TestTree>(size, colorType, card);
         page = &tree->addPage<LedTextPage>();
         page->setContent(content);
         editor = std::make_unique<EditTextDlg>(nullptr);
@@ -210,6 +210,22 @@ TEST_F(RichText, TheBackgroundOfAllIsThePagesAndOfAPartTheTexts)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(formatAt(*edit, i).background().color().alpha(), 0) << i;
     EXPECT_EQ(page->getContent(), edit->toHtml());
+}
+
+TEST_F(RichText, ACancelledCustomColourChangesNothing)
+{
+    open("<p>abcd</p>", {128, 32}, 3, RkxxCard);
+    edit->selectAll();
+    const QString html = edit->toHtml();
+    for (const char* combo : {"cmb_color", "cmb_background"}) {
+        ModalAnswers answers;
+        answers.expect([](QDialog& dialog) { dialog.reject(); });
+        choose(*editor, combo, child<QComboBox>(*editor, combo).count() - 1);
+    }
+    EXPECT_EQ(edit->toHtml(), html);
+    EXPECT_EQ(page->getBgRgb(), OpaqueBlack);
+    EXPECT_EQ(child<QComboBox>(*editor, "cmb_background").currentIndex(), 0);
+    EXPECT_FALSE(changes->wait(3 * EditHelper::NotifyDelayMs));
 }
 
 TEST_F(RichText, SpanColoursColourTheCharactersInTurnAndStoreOnce)
