@@ -7,6 +7,9 @@
 EditDlg::EditDlg(QWidget* parent)
     : QDialog(parent)
 {
+    // An editor stands in a panel: as a dialog it would stay a hidden window of its own when a layout takes
+    // it from the parent it was made with.
+    setWindowFlags(Qt::Widget);
 }
 
 EditDlg::~EditDlg() = default;
