@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPainter>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -52,6 +54,19 @@ const Kind* kindOf(ResType type)
     }
     return nullptr;
 }
+
+/// Lays the preview over the whole cell; an icon view would give it only the room of the name.
+class WholeCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex&) const override
+    {
+        editor->setGeometry(option.rect);
+    }
+};
 
 DlgImgSel::Text3dMaker& text3dMaker()
 {
@@ -211,6 +226,7 @@ void DlgImgSel::fillList(QListWidget* list, ResTool* tool, ResFrom from)
     list->setIconSize(m_thumbSize);
     list->setResizeMode(QListView::Adjust);
     list->setMovement(QListView::Static);
+    list->setItemDelegate(new WholeCellDelegate(list));
     list->clear();
 
     // Built-in and downloaded lists may share file names, so only the list of the current source can
@@ -282,9 +298,22 @@ void DlgImgSel::setCurrent(QListWidgetItem* entry, ResTool* tool, ResFrom from)
     // Borders are shown as they are; pictures that fill an area play as they will on the screen.
     if (m_type != ResType::WindowBorder && m_type != ResType::ProgramBorder) {
         delete m_preview;
-        m_preview = new GifMixWnd(m_path, m_enc, m_type, this);
+        m_preview = makePreview();
         entry->listWidget()->setItemWidget(entry, m_preview);
     }
+}
+
+QWidget* DlgImgSel::makePreview()
+{
+    // It plays over the thumbnail and leaves the name and the mark of the selection in sight.
+    auto* preview = new QWidget(this);
+    auto* layout = new QVBoxLayout(preview);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* player = new GifMixWnd(m_path, m_enc, m_type, preview);
+    player->setFixedSize(m_thumbSize);
+    layout->addWidget(player, 0, Qt::AlignHCenter | Qt::AlignTop);
+    layout->addStretch();
+    return preview;
 }
 
 void DlgImgSel::on_lst_res_itemClicked(QListWidgetItem* item)

@@ -74,6 +74,7 @@ private:
     void fillList(QListWidget* list, ResTool* tool, ResFrom from);
     QListWidgetItem* makeItem(QListWidget* list, const ResItem& item, bool append);
     void setCurrent(QListWidgetItem* entry, ResTool* tool, ResFrom from);
+    QWidget* makePreview();
     void show3dCount();
 
     void startDown(const QString& fileName);
