@@ -198,6 +198,30 @@ TEST_F(ImageSelector, NewPicturesAreFetchedOnRequestAndAFailureStopsTheChain)
     EXPECT_EQ(server.requests().size(), 4);
 }
 
+TEST_F(ImageSelector, ClosingDuringADownloadLeavesNoPictureBehind)
+{
+    HttpServer server;
+    server.useAsWebService();
+    const QString web = "/dlcfg/ledres/bk/gif/";
+    server.serve(web + "anibk.dat",
+                 R"(<ledres><res filename="slow.png"><lang id="*" name="Slow"/></res></ledres>)");
+    server.stall(web + "slow.png", png({40, 20}).left(10));
+
+    auto dialog = std::make_unique<DlgImgSel>(int(ResType::AnimateBackground), 1, "", nullptr);
+    auto& tip = child<QLabel>(*dialog, "lb_netTip");
+    ASSERT_TRUE(waitFor([&] { return !tip.isHidden(); }));
+    emit tip.linkActivated("#download");
+    emit tip.linkActivated("#download");
+    ASSERT_TRUE(waitFor([&] { return server.requests().size() == 2; }));
+    dialog.reset();
+    QTest::qWait(50);
+
+    EXPECT_EQ(server.requests().size(), 2);
+    EXPECT_FALSE(QFile::exists(downloaded("bk/gif/slow.png")));
+    EXPECT_FALSE(
+        ResHelper::getResTool(ResType::AnimateBackground, ResFrom::Downloaded).find("slow.png")->ready);
+}
+
 TEST_F(ImageSelector, APictureFileIsTakenOnlyForAKnownScreenSize)
 {
     const QString photo = getDataDir() + "pictures/photo.1.png";
