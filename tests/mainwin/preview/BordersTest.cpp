@@ -126,8 +126,8 @@ TEST(PreviewBorders, ARandomColourIsOneThatTheScreenShows)
         for (int update = 0; update < 8; ++update)
             ticksToUpdate(border, window);
         const QRgb shown = window.at(1, 0);
-        EXPECT_TRUE(shown == OpaqueRed || shown == qRgb(0, 255, 0) || shown == qRgb(255, 255, 0)) << Qt::hex
-                                                                                                   << shown;
+        EXPECT_TRUE(shown == OpaqueRed || shown == qRgb(0, 255, 0) || shown == qRgb(255, 255, 0))
+            << Qt::hex << shown;
     }
 }
 
@@ -203,7 +203,8 @@ TEST(PreviewBorders, NoBorderDrawsOutsideItsPictureWhateverTheSizes)
         borderPicture({3, 2}, QImage::Format_RGB16),
     };
     QRandomGenerator random(3);
-    for (const QSize size : {QSize(1, 1), QSize(1, 5), QSize(5, 1), QSize(3, 5), QSize(17, 9), QSize(64, 32)}) {
+    for (const QSize size :
+         {QSize(1, 1), QSize(1, 5), QSize(5, 1), QSize(3, 5), QSize(17, 9), QSize(64, 32)}) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
         for (int action = 0; action <= 6; ++action) {
             for (const QImage& picture : pictures) {
