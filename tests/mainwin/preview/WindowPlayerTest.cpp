@@ -103,6 +103,24 @@ TEST(PreviewWindow, AContinuousMoveGoesOnWithTheNextFrameAtOnce)
     EXPECT_EQ(window.screen.colors(), (std::vector<QRgb>{Red & RGB_MASK, Red & RGB_MASK, Green & RGB_MASK}));
 }
 
+TEST(PreviewWindow, ANewerPictureOfAHeldClockShowsAtOnce)
+{
+    QRandomGenerator random(2);
+    WindowPlayer player({{0, 0, 2, 1}, {}, {pageOf({solid({2, 1}, Red)}, 350, PageAction::MoveLeft)}}, 7,
+                        random);
+    Framed screen({2, 1});
+    for (int tick = 0; tick < 4; ++tick)
+        player.previewStep(screen.area());
+    EXPECT_EQ(screen.at(0, 0), Red);
+
+    player.setLiveFrame(0, solid({2, 1}, Green));
+    player.setLiveFrame(1, solid({2, 1}, Blue)); // no such page
+    player.previewStep(screen.area());
+    player.previewStep(screen.area());
+    EXPECT_EQ(screen.at(0, 0), Green);
+    EXPECT_EQ(screen.at(1, 0), Green);
+}
+
 TEST(PreviewWindow, AWindowBeyondTheScreenIsClipped)
 {
     const QRect rects[] = {
