@@ -170,6 +170,8 @@ private:
     QGroupBox* addPanelGroup(const QString& title, QWidget* content, bool panelMargins);
     void addPanelWidget(QWidget* widget);
     void addPageEditors(LedPage& page);
+    /// The position panel of the window, or of a page and its window, as m_siteDlg.
+    SiteDlg* createSiteDlg(LedWindow* window, LedPage* page);
     void showInScreenView(LedWindow* window, LedPage* page);
     /// Brings the screen view, the status text and the card's actions to \a screen.
     void showScreen(LedScreen* screen);

@@ -153,6 +153,16 @@ QGroupBox* MainWindow::addPanelGroup(const QString& title, QWidget* content, boo
     return group;
 }
 
+SiteDlg* MainWindow::createSiteDlg(LedWindow* window, LedPage* page)
+{
+    m_siteDlg = new SiteDlg(window, page, nullptr);
+    connect(m_siteDlg, &SiteDlg::posChanged, this, &MainWindow::at_editPosChanged);
+    connect(m_siteDlg, &SiteDlg::nameChanged, this, &MainWindow::at_nameChanged);
+    // A window's border shows on the view as well as a page's window's.
+    connect(m_siteDlg, &SiteDlg::wndBorderChange, this, &MainWindow::at_wndBorderChanged);
+    return m_siteDlg;
+}
+
 void MainWindow::loadObjectLayout(ILedObj* object)
 {
     if (!object)
@@ -257,12 +267,7 @@ void MainWindow::loadWindowLayout(LedWindow* window)
     m_wnd = window;
 
     const int lh = getLineHeight();
-    m_siteDlg = new SiteDlg(window, nullptr, nullptr);
-    m_siteDlg->setMaximumWidth(11 * lh);
-    connect(m_siteDlg, &SiteDlg::posChanged, this, &MainWindow::at_editPosChanged);
-    connect(m_siteDlg, &SiteDlg::nameChanged, this, &MainWindow::at_nameChanged);
-    connect(m_siteDlg, &SiteDlg::wndBorderChange, this, &MainWindow::at_wndBorderChanged);
-
+    createSiteDlg(window, nullptr)->setMaximumWidth(11 * lh);
     addPanelWidget(blankSpacer(12 * lh));
     addPanelGroup(str::tr("Basic Options"), m_siteDlg, true);
     m_panelLayout->addStretch();
@@ -280,11 +285,7 @@ void MainWindow::loadPageLayout(LedPage* page)
     showInScreenView(m_wnd, page);
 
     const int lh = getLineHeight();
-    m_siteDlg = new SiteDlg(m_wnd, page, nullptr);
-    m_siteDlg->setMaximumWidth(12 * lh);
-    connect(m_siteDlg, &SiteDlg::posChanged, this, &MainWindow::at_editPosChanged);
-    connect(m_siteDlg, &SiteDlg::nameChanged, this, &MainWindow::at_nameChanged);
-    connect(m_siteDlg, &SiteDlg::wndBorderChange, this, &MainWindow::at_wndBorderChanged);
+    createSiteDlg(m_wnd, page)->setMaximumWidth(12 * lh);
     addPanelGroup(str::tr("Basic Options"), m_siteDlg, true)->setFixedWidth(12 * lh);
 
     addPageEditors(*page);
