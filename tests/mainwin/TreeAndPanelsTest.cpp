@@ -539,6 +539,35 @@ TEST_F(MainWindowTree, ThePositionPanelKeepsTheWindowInsideTheProgram)
     EXPECT_EQ(currentCaption(), "a name of twenty");
 }
 
+TEST_F(MainWindowTree, ThePositionPanelStoresTheBorderThatIsChosen)
+{
+    LedProject project;
+    auto& screen =
+        *project.appendChild(std::make_unique<LedGroup>())->appendChild(std::make_unique<LedScreen>());
+    screen.setColorType(2);
+    LedWindow& made = addFrontWindow(addProgram(screen, "P"), {0, 0, 64, 32}, "W");
+    made.setBorderEnabled(true);
+    made.setBorderType(3);
+    open(project);
+    clickItem("W");
+    LedWindow& edited = *program(0, 0).window(0);
+    auto& colors = static_cast<QComboBox&>(panelWidget("cmb_color"));
+    EXPECT_EQ(colors.count(), 4);
+    EXPECT_EQ(static_cast<QComboBox&>(panelWidget("cmb_edge")).currentIndex(), 4);
+
+    choose(*colors.parentWidget(), "cmb_color", 3);
+    EXPECT_EQ(edited.getBorderColor(), qRgb(255, 255, 0));
+    choose(*colors.parentWidget(), "cmb_color", 0);
+    EXPECT_EQ(edited.getBorderColor(), 0u);
+    choose(*colors.parentWidget(), "cmb_edge", 0);
+    EXPECT_FALSE(edited.isBorderEnabled());
+    EXPECT_EQ(edited.getBorderType(), 3);
+    EXPECT_FALSE(panelWidget("cmb_act").isEnabled());
+    choose(*colors.parentWidget(), "cmb_edge", 1);
+    EXPECT_TRUE(edited.isBorderEnabled());
+    EXPECT_EQ(edited.getBorderType(), 0);
+}
+
 TEST_F(MainWindowTree, TheSyncTickWaitsForItsIntervalAndStoresATimeOnlyAfterASync)
 {
     openSample();
