@@ -6,17 +6,20 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMargins>
+#include <QMessageBox>
 #include <QTime>
 
 #include <memory>
 
 class DesignWnd;
 class ILedObj;
+class LedGroup;
 class LedPage;
 class LedProgram;
 class LedScreen;
 class LedWindow;
 class PreviewToolBar;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
@@ -52,7 +55,11 @@ public:
     void updateToolBarByCard(LedScreen* screen);
 
     // Project commands
-    void openProject(const QString& path);
+    /// Replaces the project on screen by the file's; an empty path gives a new project. A file that cannot be
+    /// read is reported, and leaves the project on screen as it was. \a asUntitled opens a copy that saving
+    /// does not write back.
+    bool openProject(const QString& path, bool asUntitled = false);
+    /// Reports a failure, after which the project and its file are as they were.
     bool saveProject(const QString& path);
 
     LedProject& project() { return m_project; }
@@ -141,10 +148,43 @@ protected:
 
 private:
     // ---- Tree (TreeCommands.cpp) ----
+    /// Lets the current object and the ticks follow the tree's keys, and the panel follow the screen view's
+    /// windows. The constructor calls it once, after making the tree and the view.
+    void connectTreeAndView();
+    QTreeWidgetItem* createTreeItem(const ILedObj* object) const;
+    void bindLedObjToTree(QTreeWidgetItem* parent, const ILedObj* object);
+    /// Builds the tree anew from the screens of \a group, and finds the current object's item in it.
+    void refreshTree(QTreeWidget* tree, const ILedObj* group);
+    /// Makes the first item that stands for \a object the current one; changes nothing when there is none.
+    void selectTreeItemOf(const ILedObj* object);
+    void setCurrentCaption();
+    LedGroup* firstGroup() const;
+    void deleteCurrentPage(LedPage& page);
+    void moveCurrent(bool up);
+    void at_tree_currentItemChanged(QTreeWidgetItem* current);
+    void at_tree_itemChanged(QTreeWidgetItem* item, int column);
+    /// The item whose tick a click has just toggled, while that click is being handled.
+    QTreeWidgetItem* m_tickToggled = nullptr;
 
     // ---- Adding objects (AddObjects.cpp) ----
+    void at_addClicked(LedObjType type);
+    QRect newWindowRect() const;
 
-    // ---- Property panels (PropertyPanel.cpp) ----
+    // ---- Property panels (PropertyPanel.cpp, ScreenViewSync.cpp) ----
+    void removeAll(QHBoxLayout* layout);
+    QGroupBox* addPanelGroup(const QString& title, QWidget* content, bool panelMargins);
+    void addPanelWidget(QWidget* widget);
+    void addPageEditors(LedPage& page);
+    /// The position panel of the window, or of a page and its window, as m_siteDlg.
+    SiteDlg* createSiteDlg(LedWindow* window, LedPage* page);
+    void showInScreenView(LedWindow* window, LedPage* page);
+    /// Brings the screen view, the status text and the card's actions to \a screen.
+    void showScreen(LedScreen* screen);
+    /// Keeps m_designWnds and m_designWnd what the screen view shows.
+    void followScreenView();
+    void applyCardActions(LedScreen* screen);
+    void handlePosChanged(bool redraw, bool fromPanel);
+    void markModified();
     void loadObjectLayout(ILedObj* object);
     void loadScreenLayout(LedScreen* screen);
     void loadProgramLayout(LedProgram* program);
@@ -155,6 +195,34 @@ private:
     void prepareBackgrounds();
 
     // ---- Controller actions (ControllerActions.cpp) ----
+    void stopPreview();
+    /// Lets the window widgets follow the zoom again after a dialog that may have changed the screen.
+    void replaceWindows();
+    /// Null while the tree does not show the screen.
+    QTreeWidgetItem* screenItem(const LedScreen& screen) const;
+    /// A screen without a selected program sends them all, and shows that in the tree.
+    void selectAllWhenNone(LedScreen& screen);
+    void showScreenCaption(LedScreen& screen);
+    /// Shows the current screen's address in the status bar and in its caption.
+    void showConnected();
+    static void reportMissingDialog(const char* dialog);
+
+    // ---- Frame (MainWindow.cpp) ----
+    void connectToolBar();
+    void buildTree();
+    void buildScreenView();
+    /// The connection text of the current screen: connected while it has had a reply.
+    void showConnectionStatus();
+    static QString connectionAddress(const LedScreen& screen);
+
+    // ---- Project commands (ProjectCommands.cpp) ----
+    /// Opens the project of the last run, or the demonstration, or else a new one.
+    void openStartProject();
+    /// Says nothing of a file that cannot be read, and then changes nothing.
+    bool loadProject(const QString& path, bool asUntitled);
+    /// Completes the tree and shows its first program.
+    void showProject();
+    QMessageBox::StandardButton askToSaveChanges();
 
     // ---- Members ----
     QScrollArea* m_scroll = nullptr;
