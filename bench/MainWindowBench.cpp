@@ -1,20 +1,13 @@
 // The start of the main window: how long until the demonstration project is on screen.
 
-#include "app/AppPaths.h"
 #include "app/AppSettings.h"
 #include "bench/support/Comparison.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/view/ScreenWnd.h"
-#include "model/LedGroup.h"
-#include "model/LedProgram.h"
-#include "model/LedWindow.h"
-#include "pages/text/LedTextPage.h"
-#include "screen/LedScreen.h"
 #include "startup/AppInit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMainWindow>
 #include <QWindow>
 
@@ -22,32 +15,11 @@ namespace {
 
 constexpr int GiveUpMs = 5000;
 
-/// Where the first start puts no demonstration, a stand-in of its size: two programs of scrolling text.
-void ensureDemoProject()
-{
-    const QString path = getProjDir() + "demo.vexaprj";
-    if (QFile::exists(path))
-        return;
-    LedProject project;
-    auto* screen =
-        project.appendChild(std::make_unique<LedGroup>())->appendChild(std::make_unique<LedScreen>());
-    screen->setSize({128, 32});
-    for (const char* text : {"Fresh bread every morning", "Open from 7 to 19"}) {
-        auto* window =
-            screen->appendChild(std::make_unique<LedProgram>())->appendChild(std::make_unique<LedWindow>());
-        window->setRect({0, 0, 127, 31});
-        auto* page = window->appendChild(std::make_unique<LedTextPage>());
-        page->setContent(QString("<p><span style='color:#ff0000;'>%1</span></p>").arg(text));
-    }
-    if (!project.saveToFile(path))
-        qFatal("cannot write the demonstration project");
-}
-
 void prepareStart()
 {
     static const bool ready = [] {
+        // A first start, which puts the demonstration project in place.
         appInit();
-        ensureDemoProject();
         setLastProjPath({});
         return true;
     }();
