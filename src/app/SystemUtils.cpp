@@ -2,7 +2,7 @@
 
 #include <QNetworkInterface>
 #include <QRegularExpression>
-#include <QTextCodec>
+#include <QSysInfo>
 #include <QThread>
 
 QString getOsType()
@@ -10,9 +10,9 @@ QString getOsType()
     return "win32";
 }
 
-QString systemCodecName()
+QString machineName()
 {
-    return QString::fromLatin1(QTextCodec::codecForLocale()->name());
+    return "Windows-" + QSysInfo::machineHostName();
 }
 
 QString macAddress()

@@ -7,9 +7,8 @@
 /// The system word that the web services know this program by.
 QString getOsType();
 
-/// The system's text encoding and this computer's MAC address, by which card data marks where it was made.
-/// The computer's name is left out: anyone can read it back from the card.
-QString systemCodecName();
+/// Name and MAC address by which card data marks the computer that sent it.
+QString machineName();
 QString macAddress();
 
 /// Whether the whole text is a dotted IPv4 address.
