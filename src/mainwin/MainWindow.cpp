@@ -437,8 +437,12 @@ void MainWindow::at_date_range_click()
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!m_inited)
-        QTimer::singleShot(FirstLayoutDelayMs, this, &MainWindow::at_timer);
+    if (m_inited)
+        return;
+    // The layout has given the scroll area its size by now: show the project at once, and settle the view
+    // once the window system has placed the window.
+    centerScreenView();
+    QTimer::singleShot(FirstLayoutDelayMs, this, &MainWindow::at_timer);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
