@@ -1,0 +1,226 @@
+#include "editors/ExEffect.h"
+
+#include "app/AppSettings.h"
+#include "app/BuildSwitches.h"
+#include "app/Log.h"
+#include "app/Str.h"
+#include "app/WndHelper.h"
+#include "model/ILedScreen.h"
+#include "model/LedPage.h"
+#include "model/XorFile.h"
+#include "props/DlgImgSel.h"
+#include "props/catalog/ResHelper.h"
+#include "ui_ExEffect.h"
+#include "widgets/OptionLists.h"
+#include "widgets/touch/TouchCombo.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int SlowestStreamer = 9;
+constexpr int WidestStroke = 2;
+/// The letters that the streamer is shown through.
+const char SampleText[] = ":/image/fairy/mixtext.png";
+
+} // namespace
+
+ExEffect::ExEffect(QWidget* parent)
+    : EditDlg(parent)
+    , m_ui(std::make_unique<Ui::ExEffect>())
+{
+    m_ui->setupUi(this);
+    if (!isMobile()) {
+        setWindowTitle(tr("Ex Effect"));
+        setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+        m_ui->lb_img->setCursor(Qt::PointingHandCursor);
+    }
+
+    m_ui->lb_ambl->setText(str::tr("Image") + ':');
+    m_ui->cmb_speed->setTitle(str::tr("Speed"));
+    fillNumberCombo(m_ui->cmb_speed, 0, SlowestStreamer, str::tr("Fast"));
+
+    const QString sideNames[] = {str::tr("Left"), str::tr("Top"), str::tr("Right"), str::tr("Bottom")};
+    QLabel* const sideLabels[] = {m_ui->lb_left, m_ui->lb_top, m_ui->lb_right, m_ui->lb_bottom};
+    for (StrokeParam::Side side : StrokeParam::AllSides) {
+        sideLabels[side]->setText(sideNames[side] + ':');
+        const SideControls controls = controlsOf(side);
+        controls.size->setTitle(sideNames[side]);
+        controls.color->setTitle(sideNames[side]);
+        fillNumberCombo(controls.size, 0, WidestStroke, str::tr("None"));
+    }
+
+    m_ui->btn_del->setIconSize(getIconSize());
+    m_ui->btn_del->setIcon(uiIcon("delete"));
+
+    // The text stays legible on the black that shows the picture best.
+    m_ui->lb_img->setStyleSheet("background-color: black; color: white;");
+    m_ui->lb_img->setFixedHeight(getLineHeight());
+    connect(m_ui->lb_img->getPressHost(), &PressHost::clicked, this, &ExEffect::at_styleClicked);
+}
+
+ExEffect::~ExEffect() = default;
+
+ExEffect::SideControls ExEffect::controlsOf(StrokeParam::Side side) const
+{
+    switch (side) {
+    case StrokeParam::Left:
+        return {m_ui->cmb_leftSize, m_ui->cmb_leftCr};
+    case StrokeParam::Top:
+        return {m_ui->cmb_topSize, m_ui->cmb_topCr};
+    case StrokeParam::Right:
+        return {m_ui->cmb_rightSize, m_ui->cmb_rightCr};
+    case StrokeParam::Bottom:
+        break;
+    }
+    return {m_ui->cmb_bottomSize, m_ui->cmb_bottomCr};
+}
+
+void ExEffect::readPageContent()
+{
+    if (!m_page) {
+        logFormat(LogError, "readPageContent:m_page is null.");
+        return;
+    }
+
+    // The cards that play a streamer are those that take the frames as pixel data.
+    m_ui->grp_txt->setVisible(m_page->isFrameDataNeeded());
+    QString path;
+    int crypt = 0;
+    if (m_page->isStreamerEnabled()) {
+        const ResInfo info = ResHelper::resInfo(ResType::TextBackground, m_page->getStreamerFrom(),
+                                                m_page->getStreamerName(), getLang());
+        if (!info.path.isEmpty()) {
+            path = info.path;
+            crypt = info.enc;
+        }
+        m_ui->cmb_speed->setCurrentIndex(m_page->getStreamerSpeed());
+    }
+    showStreamerImage(!path.isEmpty(), path, crypt);
+
+    m_ui->grp_stroke->setVisible(m_page->supportsExEffect());
+    for (StrokeParam::Side side : StrokeParam::AllSides) {
+        const StrokeParam::Line& line = m_page->getStroke(side);
+        const SideControls controls = controlsOf(side);
+        showStrokeColor(side);
+        controls.size->setCurrentIndex(line.enabled ? line.width : 0);
+        controls.color->setEnabled(line.enabled);
+    }
+    m_ui->grp_stroke->setTitle(tr("Text Strokes"));
+    m_ready = true;
+}
+
+void ExEffect::showStrokeColor(StrokeParam::Side side)
+{
+    // A side that is off still shows its colour, which it takes up again when it is switched on.
+    const ILedScreen* screen = m_page->getScreenInfo();
+    fillColorCombo(controlsOf(side).color, m_page->getColorMask(), 1, m_page->getStroke(side).color,
+                   screen && screen->isFullColorCard());
+}
+
+void ExEffect::showStreamerImage(bool on, const QString& path, int crypt)
+{
+    QPixmap picture;
+    if (on) {
+        const QPixmap sample(SampleText);
+        picture = readXorPixmap(path, crypt);
+        if (!picture.isNull() && !sample.isNull()) {
+            picture = picture.scaled(sample.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            QPainter painter(&picture);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationAtop);
+            painter.drawPixmap(0, 0, sample);
+        } else {
+            logFormatStr(LogWarning, "ExEffect: cannot show the streamer %s", path);
+        }
+    }
+
+    const bool shown = !picture.isNull();
+    if (shown) {
+        m_ui->lb_img->setPixmap(picture);
+    } else {
+        m_ui->lb_img->clear();
+        m_ui->lb_img->setText(str::tr("None"));
+    }
+    m_ui->cmb_speed->setEnabled(shown);
+}
+
+void ExEffect::at_styleClicked()
+{
+    if (!m_ready)
+        return;
+
+    DlgImgSel picker(static_cast<int>(ResType::TextBackground), static_cast<int>(m_page->getStreamerFrom()),
+                     m_page->getStreamerName(), this);
+    if (const ILedScreen* screen = m_page->getScreenInfo())
+        picker.setScreenSize(screen->getWidth(), screen->getHeight());
+    picker.exec();
+    if (picker.getPath().isEmpty())
+        return;
+
+    const int crypt = picker.isScrambled() ? 1 : 0;
+    showStreamerImage(true, picker.getPath(), crypt);
+    m_page->setStreamerEnabled(true);
+    m_page->setStreamerImage({picker.getName(), static_cast<ResFrom>(picker.getFrom()), crypt});
+    m_page->prepareStreamer();
+    noteChange();
+}
+
+void ExEffect::on_btn_del_clicked()
+{
+    if (!m_ready)
+        return;
+
+    m_page->setStreamerEnabled(false);
+    m_page->prepareStreamer();
+    showStreamerImage(false);
+    noteChange();
+}
+
+void ExEffect::on_cmb_speed_activated(int index)
+{
+    if (!m_ready)
+        return;
+
+    // The speed is part of the streamer's rendered timing, which the preview plays.
+    m_page->setStreamerSpeed(index);
+    m_page->prepareStreamer();
+    noteChange();
+}
+
+void ExEffect::setStrokeWidth(StrokeParam::Side side, int width)
+{
+    if (!m_ready)
+        return;
+
+    // Switching a side off keeps its width for when it comes back.
+    m_page->setStroke(side, width, m_page->getStroke(side).color);
+    m_page->setStrokeEnabled(side, width != 0);
+    controlsOf(side).color->setEnabled(width != 0);
+    noteChange();
+}
+
+void ExEffect::setStrokeColor(StrokeParam::Side side, int index)
+{
+    if (!m_ready)
+        return;
+
+    TouchCombo* combo = controlsOf(side).color;
+    const StrokeParam::Line& line = m_page->getStroke(side);
+    QRgb color = colorOfEntry(combo, index);
+    if (isCustomColorEntry(combo, index)) {
+        const QColor picked = pickCustomColor(this, combo, index, QColor(line.color));
+        if (!picked.isValid()) {
+            showStrokeColor(side);
+            return;
+        }
+        color = picked.rgb();
+    }
+    m_page->setStroke(side, line.width, color);
+    noteChange();
+}
+
+void ExEffect::noteChange()
+{
+    m_changed = true;
+    emit pageChanged(1);
+}
