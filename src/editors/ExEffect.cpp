@@ -56,6 +56,9 @@ ExEffect::ExEffect(QWidget* parent)
     // The text stays legible on the black that shows the picture best.
     m_ui->lb_img->setStyleSheet("background-color: black; color: white;");
     m_ui->lb_img->setFixedHeight(getLineHeight());
+    // "None" and the sample letters take the same room, so that the row does not jump.
+    m_ui->lb_img->setMinimumWidth(3 * getLineHeight());
+    m_ui->lb_img->setAlignment(Qt::AlignCenter);
     connect(m_ui->lb_img->getPressHost(), &PressHost::clicked, this, &ExEffect::at_styleClicked);
 }
 
