@@ -1,4 +1,4 @@
-// Lets the suite link until the picture picker joins the props library: this one never picks anything.
+// Stands in for the picture selector until it is built: it offers nothing, so nothing is ever chosen.
 
 #include "props/DlgImgSel.h"
 
@@ -7,10 +7,6 @@ class DlgImgSel
 {
 };
 } // namespace Ui
-
-namespace {
-const QString Nothing;
-} // namespace
 
 DlgImgSel::DlgImgSel(int, int, const QString&, QWidget* parent)
     : QDialog(parent)
@@ -23,7 +19,8 @@ void DlgImgSel::setScreenSize(int, int) { }
 
 const QString& DlgImgSel::getPath() const
 {
-    return Nothing;
+    static const QString none;
+    return none;
 }
 
 int DlgImgSel::getFrom() const
@@ -38,10 +35,10 @@ bool DlgImgSel::isScrambled() const
 
 const QString& DlgImgSel::getName() const
 {
-    return Nothing;
+    return getPath();
 }
 
 const QString& DlgImgSel::getNick() const
 {
-    return Nothing;
+    return getPath();
 }

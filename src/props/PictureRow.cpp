@@ -1,0 +1,64 @@
+#include "props/PictureRow.h"
+
+#include "app/BuildSwitches.h"
+#include "app/Str.h"
+#include "app/WndHelper.h"
+#include "props/DlgImgSel.h"
+#include "widgets/OptionLists.h"
+#include "widgets/touch/ClickableLabel.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+
+namespace {
+
+constexpr int MaxSpeed = 63;
+
+const ImagePick::Override* currentOverride = nullptr;
+
+} // namespace
+
+ImagePick::Override::Override(Answer answer)
+    : answer(std::move(answer))
+    , m_previous(currentOverride)
+{
+    currentOverride = this;
+}
+
+ImagePick::Override::~Override()
+{
+    currentOverride = m_previous;
+}
+
+PickedImage pickImage(ResType type, const ResourceRef& current, QWidget* parent)
+{
+    if (currentOverride)
+        return currentOverride->answer(type, current);
+
+    DlgImgSel selector(static_cast<int>(type), static_cast<int>(current.from), current.name, parent);
+    selector.exec();
+    return {selector.getPath(), static_cast<ResFrom>(selector.getFrom()), selector.getName(),
+            selector.getNick()};
+}
+
+void setUpPictureRow(ClickableLabel* picture, QAbstractButton* remove)
+{
+    remove->setIconSize(getIconSize());
+    remove->setIcon(uiIcon("delete"));
+    remove->setToolTip(str::tr("Delete"));
+    picture->setStyleSheet("background-color: black;");
+    picture->setFixedHeight(getLineHeight());
+    if (!isMobile())
+        picture->setCursor(Qt::PointingHandCursor);
+}
+
+void showNoPicture(QLabel* picture, QLabel* name)
+{
+    picture->clear();
+    name->setText(str::tr("None"));
+}
+
+void fillProgramSpeedCombo(QComboBox* combo)
+{
+    fillNumberCombo(combo, 0, MaxSpeed, str::tr("Fast"));
+}
