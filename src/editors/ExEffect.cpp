@@ -8,7 +8,7 @@
 #include "model/ILedScreen.h"
 #include "model/LedPage.h"
 #include "model/XorFile.h"
-#include "props/DlgImgSel.h"
+#include "props/PictureRow.h"
 #include "props/catalog/ResHelper.h"
 #include "ui_ExEffect.h"
 #include "widgets/OptionLists.h"
@@ -33,7 +33,6 @@ ExEffect::ExEffect(QWidget* parent)
     if (!isMobile()) {
         setWindowTitle(tr("Ex Effect"));
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-        m_ui->lb_img->setCursor(Qt::PointingHandCursor);
     }
 
     m_ui->lb_ambl->setText(str::tr("Image") + ':');
@@ -50,13 +49,10 @@ ExEffect::ExEffect(QWidget* parent)
         fillNumberCombo(controls.size, 0, WidestStroke, str::tr("None"));
     }
 
-    m_ui->btn_del->setIconSize(getIconSize());
-    m_ui->btn_del->setIcon(uiIcon("delete"));
-
-    // The text stays legible on the black that shows the picture best.
-    m_ui->lb_img->setStyleSheet("background-color: black; color: white;");
-    m_ui->lb_img->setFixedHeight(getLineHeight());
-    // "None" and the sample letters take the same room, so that the row does not jump.
+    setUpPictureRow(m_ui->lb_img, m_ui->btn_del);
+    // The picture box names itself when it is empty: "None" must be legible on its black, and take the
+    // room of the sample letters, so that the row does not jump.
+    m_ui->lb_img->setStyleSheet(m_ui->lb_img->styleSheet() + " color: white;");
     m_ui->lb_img->setMinimumWidth(3 * getLineHeight());
     m_ui->lb_img->setAlignment(Qt::AlignCenter);
     connect(m_ui->lb_img->getPressHost(), &PressHost::clicked, this, &ExEffect::at_styleClicked);
@@ -152,18 +148,14 @@ void ExEffect::at_styleClicked()
     if (!m_ready)
         return;
 
-    DlgImgSel picker(static_cast<int>(ResType::TextBackground), static_cast<int>(m_page->getStreamerFrom()),
-                     m_page->getStreamerName(), this);
-    if (const ILedScreen* screen = m_page->getScreenInfo())
-        picker.setScreenSize(screen->getWidth(), screen->getHeight());
-    picker.exec();
-    if (picker.getPath().isEmpty())
+    const PickedImage picked = pickImage(ResType::TextBackground, m_page->getStreamer().image, this);
+    if (picked.path.isEmpty())
         return;
 
-    const int crypt = picker.isScrambled() ? 1 : 0;
-    showStreamerImage(true, picker.getPath(), crypt);
+    // The file is read the way the selector found it: scrambled library pictures and plain user files alike.
+    showStreamerImage(true, picked.path, picked.crypt);
     m_page->setStreamerEnabled(true);
-    m_page->setStreamerImage({picker.getName(), static_cast<ResFrom>(picker.getFrom()), crypt});
+    m_page->setStreamerImage({picked.name, picked.from, picked.crypt});
     m_page->prepareStreamer();
     noteChange();
 }

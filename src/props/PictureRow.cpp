@@ -38,7 +38,7 @@ PickedImage pickImage(ResType type, const ResourceRef& current, QWidget* parent)
     DlgImgSel selector(static_cast<int>(type), static_cast<int>(current.from), current.name, parent);
     selector.exec();
     return {selector.getPath(), static_cast<ResFrom>(selector.getFrom()), selector.getName(),
-            selector.getNick()};
+            selector.getNick(), selector.isScrambled() ? 1 : 0};
 }
 
 void setUpPictureRow(ClickableLabel* picture, QAbstractButton* remove)

@@ -20,7 +20,8 @@ struct PickedImage
     QString path;
     ResFrom from = ResFrom::BuiltIn;
     QString name;
-    QString nick; ///< the display name
+    QString nick;  ///< the display name
+    int crypt = 0; ///< 1 when the file is stored scrambled
 };
 
 /// Runs the selector for a kind of picture, modal over \a parent, starting at \a current. However it was

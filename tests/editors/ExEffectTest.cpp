@@ -2,10 +2,14 @@
 #include "model/Colors.h"
 #include "pages/live/LedClockPage.h"
 #include "pages/text/LedTextPage.h"
+#include "platform/imagefile/Scrambler.h"
+#include "props/PictureRow.h"
 #include "support/Shell.h"
 #include "support/TestTree.h"
 #include "support/Ui.h"
+#include "widgets/touch/ClickableLabel.h"
 
+#include <QBuffer>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +20,19 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+/// Whether the label's picture lets the green streamer through somewhere.
+bool showsGreen(const QLabel& label)
+{
+    const QImage shown = label.pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == qRgb(0, 255, 0))
+                return true;
+        }
+    }
+    return false;
+}
 
 class ExtraEffects : public ShellTest
 {
@@ -43,14 +60,27 @@ protected:
         return types;
     }
 
+    /// A green picture, stored as the library stores its own when \a scrambled.
+    QString writePicture(bool scrambled)
+    {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QByteArray content;
+        QBuffer buffer(&content);
+        picture.save(&buffer, "PNG");
+        if (scrambled)
+            xorFileContent(content);
+
+        const QString path = m_folder.filePath(scrambled ? "scrambled.png" : "plain.png");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        return path;
+    }
+
     /// A streamer picture that the user took from a file.
     void giveStreamer(int speed)
     {
-        const QString path = m_folder.filePath("streamer.png");
-        QImage picture(8, 8, QImage::Format_RGB32);
-        picture.fill(Qt::green);
-        ASSERT_TRUE(picture.save(path));
-        page.setStreamerImage({path, ResFrom::UserPicture, 0});
+        page.setStreamerImage({writePicture(false), ResFrom::UserPicture, 0});
         page.setStreamerSpeed(speed);
         page.setStreamerEnabled(true);
     }
@@ -156,7 +186,7 @@ TEST_F(ExtraEffects, StreamerSpeedTakesEffectAndCounts)
     page.prepareStreamer();
     const int interval = page.getStreamerInterval();
     read();
-    EXPECT_FALSE(child<QLabel>(dialog, "lb_img").pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_TRUE(showsGreen(child<QLabel>(dialog, "lb_img")));
     EXPECT_TRUE(box("cmb_speed").isEnabled());
     EXPECT_EQ(box("cmb_speed").currentIndex(), 1);
     EXPECT_EQ(box("cmb_speed").count(), 10);
@@ -180,6 +210,45 @@ TEST_F(ExtraEffects, DeletedStreamerIsOff)
     EXPECT_EQ(child<QLabel>(dialog, "lb_img").text(), "None");
     EXPECT_FALSE(box("cmb_speed").isEnabled());
     EXPECT_EQ(changeTypes(), QList<int>{1});
+}
+
+// Library pictures are stored scrambled and the user's own files plain: the page must read each as it is.
+TEST_F(ExtraEffects, PickedStreamerKeepsTheSelectorsScrambledFlag)
+{
+    for (const bool scrambled : {false, true}) {
+        SCOPED_TRACE(scrambled);
+        const PickedImage picked{writePicture(scrambled), scrambled ? ResFrom::BuiltIn : ResFrom::UserPicture,
+                                 "streamer", "Streamer", scrambled ? 1 : 0};
+        ExEffect picker(nullptr);
+        picker.setPage(&page);
+        picker.readPageContent();
+        picker.show();
+        const QSignalSpy spy(&picker, &EditDlg::pageChanged);
+        const ImagePick::Override answer([&](ResType type, const ResourceRef&) {
+            EXPECT_EQ(type, ResType::TextBackground);
+            return picked;
+        });
+        child<ClickableLabel>(picker, "lb_img").getPressHost()->clicked();
+
+        EXPECT_TRUE(page.isStreamerEnabled());
+        EXPECT_EQ(page.getStreamerName(), "streamer");
+        EXPECT_EQ(page.getStreamerFrom(), picked.from);
+        EXPECT_EQ(page.getStreamer().image.crypt, picked.crypt);
+        EXPECT_TRUE(showsGreen(child<QLabel>(picker, "lb_img")));
+        EXPECT_TRUE(child<QComboBox>(picker, "cmb_speed").isEnabled());
+        EXPECT_EQ(spy.size(), 1);
+        EXPECT_TRUE(picker.hasChanged());
+    }
+}
+
+TEST_F(ExtraEffects, NothingPickedChangesNothing)
+{
+    read();
+    const ImagePick::Override answer([](ResType, const ResourceRef&) { return PickedImage(); });
+    child<ClickableLabel>(dialog, "lb_img").getPressHost()->clicked();
+    EXPECT_FALSE(page.isStreamerEnabled());
+    EXPECT_TRUE(changes->isEmpty());
+    EXPECT_FALSE(dialog.hasChanged());
 }
 
 TEST_F(ExtraEffects, MissingStreamerShowsNoneAndStaysOn)
