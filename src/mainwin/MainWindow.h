@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMargins>
+#include <QMessageBox>
 #include <QTime>
 
 #include <memory>
@@ -52,7 +53,11 @@ public:
     void updateToolBarByCard(LedScreen* screen);
 
     // Project commands
-    void openProject(const QString& path);
+    /// Replaces the project on screen by the file's; an empty path gives a new project. A file that cannot be
+    /// read is reported, and leaves the project on screen as it was. \a asUntitled opens a copy that saving
+    /// does not write back.
+    bool openProject(const QString& path, bool asUntitled = false);
+    /// Reports a failure, after which the project and its file are as they were.
     bool saveProject(const QString& path);
 
     LedProject& project() { return m_project; }
@@ -141,6 +146,7 @@ protected:
 
 private:
     // ---- Tree (TreeCommands.cpp) ----
+    void refreshTree(QTreeWidget* tree, ILedObj* group);
 
     // ---- Adding objects (AddObjects.cpp) ----
 
@@ -155,6 +161,34 @@ private:
     void prepareBackgrounds();
 
     // ---- Controller actions (ControllerActions.cpp) ----
+    void stopPreview();
+    /// Lets the window widgets follow the zoom again after a dialog that may have changed the screen.
+    void replaceWindows();
+    /// Null while the tree does not show the screen.
+    QTreeWidgetItem* screenItem(const LedScreen& screen) const;
+    /// A screen without a selected program sends them all, and shows that in the tree.
+    void selectAllWhenNone(LedScreen& screen);
+    void showScreenCaption(LedScreen& screen);
+    /// Shows the current screen's address in the status bar and in its caption.
+    void showConnected();
+    static void reportMissingDialog(const char* dialog);
+
+    // ---- Frame (MainWindow.cpp) ----
+    void connectToolBar();
+    void buildTree();
+    void buildScreenView();
+    /// The connection text of the current screen: connected while it has had a reply.
+    void showConnectionStatus();
+    static QString connectionAddress(const LedScreen& screen);
+
+    // ---- Project commands (ProjectCommands.cpp) ----
+    /// Opens the project of the last run, or the demonstration, or else a new one.
+    void openStartProject();
+    /// Says nothing of a file that cannot be read, and then changes nothing.
+    bool loadProject(const QString& path, bool asUntitled);
+    /// Completes the tree and shows its first program.
+    void showProject();
+    QMessageBox::StandardButton askToSaveChanges();
 
     // ---- Members ----
     QScrollArea* m_scroll = nullptr;

@@ -6,6 +6,8 @@
 #include "model/Xml.h"
 #include "platform/AtomicFile.h"
 
+#include <utility>
+
 namespace {
 
 const QLatin1String RootTag("tavmix");
@@ -87,6 +89,16 @@ bool LedProject::loadFromFile(const QString& path)
     loadFromXml(document.documentElement());
     m_path = source;
     return true;
+}
+
+void LedProject::replaceBy(LedProject& other)
+{
+    deleteChildren();
+    for (ILedObj* group : other.children())
+        group->setParent(*this);
+    m_path = std::exchange(other.m_path, {});
+    m_version = other.m_version;
+    m_modified = other.m_modified;
 }
 
 ILedObj* LedProject::ensureDefaultObj(LedObjType type)

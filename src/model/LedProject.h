@@ -17,6 +17,11 @@ public:
     [[nodiscard]] bool loadFromFile(const QString& path);
     /// Where the project was last loaded from or saved to.
     const QString& getFilePath() const { return m_path; }
+    /// Takes the groups, the path and the version of \a other, which is left empty, in place of its own.
+    /// Loading into a second project first lets a file that cannot be read leave this one as it was.
+    void replaceBy(LedProject& other);
+    /// The next save must ask for a file, as for a new project.
+    void forgetFilePath() { m_path.clear(); }
 
     /// True from the start, and cleared only by a successful save.
     bool isModified() const { return m_modified; }

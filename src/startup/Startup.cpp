@@ -3,6 +3,7 @@
 #include "app/BuildSwitches.h"
 #include "app/WndHelper.h"
 #include "app/dialogs/DlgLogin.h"
+#include "mainwin/MainWindow.h"
 #include "model/LibConfig.h"
 #include "startup/AppInit.h"
 #include "widgets/UiHelpers.h"
@@ -33,11 +34,13 @@ bool passPasswordGate()
 
 std::unique_ptr<QWidget> createMainWindow()
 {
-    auto window = std::make_unique<QMainWindow>();
-    if (isMobile())
+    if (isMobile()) {
+        auto window = std::make_unique<QMainWindow>();
         resizeForMobile(window.get());
-    else
-        setMainWindow(window.get());
+        return window;
+    }
+    auto window = std::make_unique<MainWindow>();
+    setMainWindow(window.get());
     return window;
 }
 
