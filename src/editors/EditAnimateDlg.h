@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/EditDlg.h"
+#include "editors/RichTextEditor.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@ class EditAnimateDlg;
 }
 
 /// Edits the text of an animated-text page, with its font, size, colour and background.
-class EditAnimateDlg : public EditDlg
+class EditAnimateDlg : public RichTextEditor
 {
     Q_OBJECT
 

@@ -1,19 +1,28 @@
 #pragma once
 
+#include "model/LedObjType.h"
+#include "model/LedPage.h"
+
 #include <QDialog>
 
-class LedPage;
 class QKeyEvent;
 
 /// The base of the page editors, which sit in a property panel and write each change into their page at once.
 ///
 /// The owner constructs an editor, calls setPage() and readPageContent(), places it, and only then connects
-/// pageChanged(), so that filling the controls notifies nobody.
+/// pageChanged(), so that filling the controls notifies nobody. An editor is a window until a layout takes
+/// it, which a layout does only from another parent: an owner that embeds it makes it without one.
 class EditDlg : public QDialog
 {
     Q_OBJECT
 
 public:
+    /// What a change means to those who show the page.
+    enum ChangeType {
+        PropertyOnly = 0, ///< the project is modified, the frames stay as they are
+        FramesChanged = 1 ///< the page must be rendered again
+    };
+
     explicit EditDlg(QWidget* parent);
     ~EditDlg() override;
 
@@ -32,6 +41,24 @@ signals:
 protected:
     /// An embedded editor must not vanish on Escape.
     void keyPressEvent(QKeyEvent* event) override;
+
+    /// The page as the class that an editor edits, or null after logging why not: there is no page, or it
+    /// is of another class than \a expected names.
+    template <typename Page>
+    Page* pageAs(LedObjType expected) const
+    {
+        if (!m_page) {
+            logMissingPage();
+            return nullptr;
+        }
+        auto* page = dynamic_cast<Page*>(m_page);
+        if (!page)
+            logWrongPage(expected);
+        return page;
+    }
+
+    static void logMissingPage();
+    void logWrongPage(LedObjType expected) const;
 
     LedPage* m_page = nullptr;
     /// Set at the end of a successful readPageContent(); slots of controls that also signal programmatic

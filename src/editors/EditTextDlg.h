@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/EditDlg.h"
+#include "editors/RichTextEditor.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@ class EditTextDlg;
 }
 
 /// Edits the rich text of a text page, with its font, size, colours and the text tool bar.
-class EditTextDlg : public EditDlg
+class EditTextDlg : public RichTextEditor
 {
     Q_OBJECT
 

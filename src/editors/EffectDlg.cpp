@@ -1,8 +1,8 @@
 #include "editors/EffectDlg.h"
 
 #include "app/AppSettings.h"
-#include "app/Log.h"
 #include "app/Str.h"
+#include "editors/PageControls.h"
 #include "model/LedPage.h"
 #include "ui_EffectDlg.h"
 #include "widgets/OptionLists.h"
@@ -24,8 +24,8 @@ EffectDlg::EffectDlg(QWidget* parent)
     m_ui->lb_speed->setText(str::tr("Speed") + ':');
     m_ui->lb_hold->setText(str::tr("Hold") + ':');
     m_ui->lb_step->setText(str::tr("Step") + ':');
-    m_ui->cmb_action->setTitle(str::tr("Action"));
-    m_ui->cmb_speed->setTitle(str::tr("Speed"));
+    setPopupTitle(m_ui->cmb_action, str::tr("Action"));
+    setPopupTitle(m_ui->cmb_speed, str::tr("Speed"));
 
     const QString lang = getLang();
     const bool chinese = lang == "zh_chs" || lang == "zh_cht";
@@ -43,7 +43,7 @@ EffectDlg::~EffectDlg() = default;
 void EffectDlg::readPageContent()
 {
     if (!m_page) {
-        logFormat(LogError, "readPageContent:m_page is null.");
+        logMissingPage();
         return;
     }
 
@@ -60,7 +60,7 @@ void EffectDlg::on_cmb_action_activated(int index)
     if (!m_ready)
         return;
     m_page->setAction(static_cast<PageAction>(index));
-    emit pageChanged(1);
+    emit pageChanged(FramesChanged);
 }
 
 void EffectDlg::on_cmb_speed_activated(int index)
@@ -69,7 +69,7 @@ void EffectDlg::on_cmb_speed_activated(int index)
     if (!m_ready)
         return;
     m_page->setSpeed(index);
-    emit pageChanged(0);
+    emit pageChanged(PropertyOnly);
 }
 
 void EffectDlg::on_num_hold_valueChanged(int value)
@@ -81,5 +81,5 @@ void EffectDlg::on_num_hold_valueChanged(int value)
     // from 0 needs new frames; any other stay is the card's to count.
     const int old = m_page->getDelay();
     m_page->setDelay(value);
-    emit pageChanged(value == 0 || old == 0 ? 1 : 0);
+    emit pageChanged(value == 0 || old == 0 ? FramesChanged : PropertyOnly);
 }

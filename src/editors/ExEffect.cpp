@@ -5,7 +5,7 @@
 #include "app/Log.h"
 #include "app/Str.h"
 #include "app/WndHelper.h"
-#include "model/ILedScreen.h"
+#include "editors/PageControls.h"
 #include "model/LedPage.h"
 #include "model/XorFile.h"
 #include "props/PictureRow.h"
@@ -28,6 +28,7 @@ const char SampleText[] = ":/image/fairy/mixtext.png";
 ExEffect::ExEffect(QWidget* parent)
     : EditDlg(parent)
     , m_ui(std::make_unique<Ui::ExEffect>())
+    , m_controls(new PageControls(*this))
 {
     m_ui->setupUi(this);
     if (!isMobile()) {
@@ -36,7 +37,7 @@ ExEffect::ExEffect(QWidget* parent)
     }
 
     m_ui->lb_ambl->setText(str::tr("Image") + ':');
-    m_ui->cmb_speed->setTitle(str::tr("Speed"));
+    setPopupTitle(m_ui->cmb_speed, str::tr("Speed"));
     fillNumberCombo(m_ui->cmb_speed, 0, SlowestStreamer, str::tr("Fast"));
 
     const QString sideNames[] = {str::tr("Left"), str::tr("Top"), str::tr("Right"), str::tr("Bottom")};
@@ -44,8 +45,8 @@ ExEffect::ExEffect(QWidget* parent)
     for (StrokeParam::Side side : StrokeParam::AllSides) {
         sideLabels[side]->setText(sideNames[side] + ':');
         const SideControls controls = controlsOf(side);
-        controls.size->setTitle(sideNames[side]);
-        controls.color->setTitle(sideNames[side]);
+        setPopupTitle(controls.size, sideNames[side]);
+        setPopupTitle(controls.color, sideNames[side]);
         fillNumberCombo(controls.size, 0, WidestStroke, str::tr("None"));
     }
 
@@ -59,6 +60,15 @@ ExEffect::ExEffect(QWidget* parent)
 }
 
 ExEffect::~ExEffect() = default;
+
+bool ExEffect::edit(QWidget* parent, LedPage& page)
+{
+    ExEffect editor(parent);
+    editor.setPage(&page);
+    editor.readPageContent();
+    editor.exec();
+    return editor.hasChanged();
+}
 
 ExEffect::SideControls ExEffect::controlsOf(StrokeParam::Side side) const
 {
@@ -78,7 +88,7 @@ ExEffect::SideControls ExEffect::controlsOf(StrokeParam::Side side) const
 void ExEffect::readPageContent()
 {
     if (!m_page) {
-        logFormat(LogError, "readPageContent:m_page is null.");
+        logMissingPage();
         return;
     }
 
@@ -101,20 +111,18 @@ void ExEffect::readPageContent()
     for (StrokeParam::Side side : StrokeParam::AllSides) {
         const StrokeParam::Line& line = m_page->getStroke(side);
         const SideControls controls = controlsOf(side);
-        showStrokeColor(side);
+        // A side that is off still shows its colour, which it takes up again when it is switched on.
+        m_controls->bindColor(
+            controls.color, ColorList::Foreground, [this, side] { return m_page->getStroke(side).color; },
+            [this, side](QRgb color) {
+                m_page->setStroke(side, m_page->getStroke(side).width, color);
+                m_changed = true;
+            });
         controls.size->setCurrentIndex(line.enabled ? line.width : 0);
         controls.color->setEnabled(line.enabled);
     }
     m_ui->grp_stroke->setTitle(tr("Text Strokes"));
     m_ready = true;
-}
-
-void ExEffect::showStrokeColor(StrokeParam::Side side)
-{
-    // A side that is off still shows its colour, which it takes up again when it is switched on.
-    const ILedScreen* screen = m_page->getScreenInfo();
-    fillColorCombo(controlsOf(side).color, m_page->getColorMask(), 1, m_page->getStroke(side).color,
-                   screen && screen->isFullColorCard());
 }
 
 void ExEffect::showStreamerImage(bool on, const QString& path, int crypt)
@@ -148,7 +156,8 @@ void ExEffect::at_styleClicked()
     if (!m_ready)
         return;
 
-    const PickedImage picked = pickImage(ResType::TextBackground, m_page->getStreamer().image, this);
+    const PickedImage picked =
+        pickImage(ResType::TextBackground, m_page->getStreamer().image, screenSizeOf(*m_page), this);
     if (picked.path.isEmpty())
         return;
 
@@ -194,28 +203,8 @@ void ExEffect::setStrokeWidth(StrokeParam::Side side, int width)
     noteChange();
 }
 
-void ExEffect::setStrokeColor(StrokeParam::Side side, int index)
-{
-    if (!m_ready)
-        return;
-
-    TouchCombo* combo = controlsOf(side).color;
-    const StrokeParam::Line& line = m_page->getStroke(side);
-    QRgb color = colorOfEntry(combo, index);
-    if (isCustomColorEntry(combo, index)) {
-        const QColor picked = pickCustomColor(this, combo, index, QColor(line.color));
-        if (!picked.isValid()) {
-            showStrokeColor(side);
-            return;
-        }
-        color = picked.rgb();
-    }
-    m_page->setStroke(side, line.width, color);
-    noteChange();
-}
-
 void ExEffect::noteChange()
 {
     m_changed = true;
-    emit pageChanged(1);
+    emit pageChanged(FramesChanged);
 }

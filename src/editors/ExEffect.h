@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class PageControls;
 class TouchCombo;
 
 namespace Ui {
@@ -28,17 +29,16 @@ public:
     /// Whether anything was written into the page.
     bool hasChanged() const { return m_changed; }
 
+    /// Runs the editor modally over \a parent; true when it changed the page.
+    static bool edit(QWidget* parent, LedPage& page);
+
 private slots:
     void on_btn_del_clicked();
     void on_cmb_speed_activated(int index);
     void on_cmb_leftSize_activated(int index) { setStrokeWidth(StrokeParam::Left, index); }
-    void on_cmb_leftCr_activated(int index) { setStrokeColor(StrokeParam::Left, index); }
     void on_cmb_topSize_activated(int index) { setStrokeWidth(StrokeParam::Top, index); }
-    void on_cmb_topCr_activated(int index) { setStrokeColor(StrokeParam::Top, index); }
     void on_cmb_rightSize_activated(int index) { setStrokeWidth(StrokeParam::Right, index); }
-    void on_cmb_rightCr_activated(int index) { setStrokeColor(StrokeParam::Right, index); }
     void on_cmb_bottomSize_activated(int index) { setStrokeWidth(StrokeParam::Bottom, index); }
-    void on_cmb_bottomCr_activated(int index) { setStrokeColor(StrokeParam::Bottom, index); }
 
 private:
     struct SideControls
@@ -51,13 +51,11 @@ private:
     /// Shows the streamer inside the letters of a sample text, or "None".
     void showStreamerImage(bool on, const QString& path = {}, int crypt = 0);
     void setStrokeWidth(StrokeParam::Side side, int width);
-    void setStrokeColor(StrokeParam::Side side, int index);
-    /// Selects the colour that the page holds for the side.
-    void showStrokeColor(StrokeParam::Side side);
     void noteChange();
     SideControls controlsOf(StrokeParam::Side side) const;
 
     std::unique_ptr<Ui::ExEffect> m_ui;
+    PageControls* m_controls;
     /// Set by every change written into the page.
     bool m_changed = false;
 };

@@ -14,6 +14,7 @@
 #include "mainwin/view/ScreenWnd.h"
 #include "model/LedProgram.h"
 #include "model/Libstr.h"
+#include "props/ProgDateTimeRange.h"
 #include "screen/LedScreen.h"
 #include "ui_MainWindow.h"
 #include "widgets/UiHelpers.h"
@@ -420,6 +421,15 @@ void MainWindow::at_menu_option_click()
 void MainWindow::at_menu_about_click()
 {
     DlgAbout dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::at_date_range_click()
+{
+    if (!m_prog)
+        return;
+    ProgDateTimeRange dialog(m_prog, this);
+    connect(&dialog, &ProgramWidget::programPropertyChanged, this, &MainWindow::at_programChanged);
     dialog.exec();
 }
 

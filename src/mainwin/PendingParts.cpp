@@ -40,8 +40,6 @@ void MainWindow::at_playClicked(bool) { }
 void MainWindow::at_automatic_sync_update() { }
 void MainWindow::at_cross_screen_setup() { }
 void MainWindow::at_boot_logo_setup() { }
-// Opens the program's date and time range, which comes with the program panels.
-void MainWindow::at_date_range_click() { }
 
 void MainWindow::refreshTree(QTreeWidget*, ILedObj*) { }
 void MainWindow::loadObjectLayout(ILedObj*) { }
