@@ -198,6 +198,20 @@ TEST_F(ExtraEffects, StreamerSpeedTakesEffectAndCounts)
     EXPECT_EQ(changeTypes(), QList<int>{1});
 }
 
+// Run modally, as the text tool bar does, a streamer speed alone must still count as a change.
+TEST_F(ExtraEffects, SpeedChosenInTheModalEditorCounts)
+{
+    giveStreamer(1);
+    ModalAnswers answers;
+    answers.expect([](QDialog& extra) {
+        choose(extra, "cmb_speed", 4);
+        extra.reject();
+    });
+    EXPECT_TRUE(ExEffect::edit(nullptr, page));
+    EXPECT_TRUE(answers.isDone());
+    EXPECT_EQ(page.getStreamerSpeed(), 4);
+}
+
 TEST_F(ExtraEffects, DeletedStreamerIsOff)
 {
     giveStreamer(3);
