@@ -31,6 +31,8 @@ ExEffect::ExEffect(QWidget* parent)
     , m_controls(new PageControls(*this))
 {
     m_ui->setupUi(this);
+    // Unlike the other editors, this one opens as a dialog of its own.
+    setWindowFlags(Qt::Dialog);
     if (!isMobile()) {
         setWindowTitle(tr("Ex Effect"));
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
