@@ -2,6 +2,7 @@
 
 #include "editors/EditCountdownDlg.h"
 #include "editors/EditCountdownOptionDlg.h"
+#include "editors/Editing.h"
 #include "model/Colors.h"
 #include "pages/live/LedCountPage.h"
 #include "support/Shell.h"
@@ -21,12 +22,6 @@
 namespace {
 
 using CountdownEditors = ShellTest;
-
-void open(EditDlg& editor, LedPage& page)
-{
-    editor.setPage(&page);
-    editor.readPageContent();
-}
 
 struct UnitShown
 {
@@ -77,9 +72,7 @@ TEST_F(CountdownEditors, NumberBoxesColourTheNumbersAndTextBoxesTheWords)
     EXPECT_EQ(page.getHourTextColor(), rgbFromMask(2));
     EXPECT_EQ(page.getMinuteTextColor(), rgbFromMask(4));
     EXPECT_EQ(page.getSecondTextColor(), rgbFromMask(7));
-    EXPECT_EQ(changes.count(), 8);
-    for (const QList<QVariant>& change : changes)
-        EXPECT_EQ(change.at(0).toInt(), EditDlg::FramesChanged);
+    EXPECT_EQ(takeTypes(changes), QVector<int>(8, EditDlg::FramesChanged));
 }
 
 TEST_F(CountdownEditors, ColourListsFollowTheScreen)
@@ -158,9 +151,7 @@ TEST_F(CountdownEditors, TheTargetMovesByTheDateOrTheTimeAlone)
     EXPECT_EQ(page.getTargetTime(), QDateTime({2024, 3, 6}, {7, 8, 9}));
     time.setTime({23, 0, 0});
     EXPECT_EQ(page.getTargetTime(), QDateTime({2024, 3, 6}, {23, 0, 0}));
-    EXPECT_EQ(changes.count(), 2);
-    for (const QList<QVariant>& change : changes)
-        EXPECT_EQ(change.at(0).toInt(), EditDlg::FramesChanged);
+    EXPECT_EQ(takeTypes(changes), QVector<int>(2, EditDlg::FramesChanged));
 }
 
 TEST_F(CountdownEditors, TheTargetDateStopsWhereTheCardsCountStops)

@@ -5,6 +5,7 @@
 #include "editors/EditRamCounterDlg.h"
 #include "editors/EditRamCustomDlg.h"
 #include "editors/EditRamStopWatchDlg.h"
+#include "editors/Editing.h"
 #include "model/Colors.h"
 #include "pages/live/LedRamCounterPage.h"
 #include "pages/live/LedRamStopwatchPage.h"
@@ -26,36 +27,6 @@ namespace {
 
 using RamEditors = ShellTest;
 
-QStringList itemsOf(const QComboBox& combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items.append(combo.itemText(i));
-    return items;
-}
-
-void open(EditDlg& editor, LedPage& page)
-{
-    editor.setPage(&page);
-    editor.readPageContent();
-}
-
-/// The types of the changes reported so far, which it forgets.
-QList<int> takeTypes(QSignalSpy& changes)
-{
-    QList<int> types;
-    for (const QList<QVariant>& change : changes)
-        types.append(change.at(0).toInt());
-    changes.clear();
-    return types;
-}
-
-void acceptFont(QDialog& dialog, const QString& size)
-{
-    type(dialog, "edit_size", size);
-    click(*child<QDialogButtonBox>(dialog, "buttonBox").button(QDialogButtonBox::Ok));
-}
-
 } // namespace
 
 TEST_F(RamEditors, EveryStopwatchControlWritesThePage)
@@ -74,7 +45,7 @@ TEST_F(RamEditors, EveryStopwatchControlWritesThePage)
     EXPECT_EQ(page.getFontSize(), 3);
     choose(editor, "cmb_color", 1);
     EXPECT_EQ(page.getColor(), rgbFromMask(2));
-    EXPECT_EQ(takeTypes(changes), (QList<int>{1, 1, 1, 1}));
+    EXPECT_EQ(takeTypes(changes), (QVector<int>{1, 1, 1, 1}));
 
     type(editor, "sb_initial", "90");
     EXPECT_EQ(page.getTarget(), 90);
@@ -83,7 +54,7 @@ TEST_F(RamEditors, EveryStopwatchControlWritesThePage)
     EXPECT_EQ(page.getIndex(), 3);
     click(editor, "chk_auto");
     EXPECT_TRUE(page.isAutoStart());
-    EXPECT_EQ(takeTypes(changes), (QList<int>{0, 0}));
+    EXPECT_EQ(takeTypes(changes), (QVector<int>{0, 0}));
 
     click(editor, "chk_mil");
     EXPECT_TRUE(page.isMillisecEnabled());
@@ -93,7 +64,7 @@ TEST_F(RamEditors, EveryStopwatchControlWritesThePage)
     EXPECT_EQ(page.getMillisecColor(), rgbFromMask(3));
     EXPECT_EQ(page.getFontSize(), 3) << "the digits keep their own size";
     EXPECT_EQ(page.getColor(), rgbFromMask(2));
-    EXPECT_EQ(takeTypes(changes), (QList<int>{1, 1, 1}));
+    EXPECT_EQ(takeTypes(changes), (QVector<int>{1, 1, 1}));
 }
 
 TEST_F(RamEditors, TheStopwatchShowsItsFormatsAndHundredths)
@@ -182,13 +153,13 @@ TEST_F(RamEditors, EveryCounterControlWritesThePage)
     EXPECT_EQ(page.getTarget(), 1234);
     type(editor, "sb_min_width", "5");
     EXPECT_EQ(page.getMinDigits(), 5);
-    EXPECT_FALSE(takeTypes(changes).contains(EditDlg::PropertyOnly));
+    EXPECT_EQ(takeTypes(changes), QVector<int>(6, EditDlg::FramesChanged));
 
     type(editor, "sb_number", "7");
     EXPECT_EQ(page.getIndex(), 7);
     click(editor, "chk_negative");
     EXPECT_TRUE(page.isNegativeEnabled());
-    EXPECT_EQ(takeTypes(changes), (QList<int>{0, 0}));
+    EXPECT_EQ(takeTypes(changes), (QVector<int>{0, 0}));
 }
 
 TEST_F(RamEditors, TheSlotEditorsTakeTheirOwnPagesOnly)
@@ -212,7 +183,7 @@ TEST_F(RamEditors, TheSlotEditorsTakeTheirOwnPagesOnly)
 
         type(*editor, "sb_index", "8");
         EXPECT_EQ(page->getIndex(), 8);
-        EXPECT_EQ(takeTypes(changes), QList<int>{EditDlg::PropertyOnly});
+        EXPECT_EQ(takeTypes(changes), QVector<int>{EditDlg::PropertyOnly});
     }
 
     EditRamAlbumDlg wrongAlbum(nullptr);
