@@ -1,6 +1,7 @@
 // What the editors of the counting and card-memory pages have in common: reading a page leaves it as it
 // was, a page of another class is refused, and each fits the property panel in every skin.
 
+#include "app/AppSettings.h"
 #include "app/Log.h"
 #include "app/StyleSheet.h"
 #include "app/WndHelper.h"
@@ -34,6 +35,9 @@
 namespace {
 
 using CountingEditors = ShellTest;
+
+/// The height that the main window gives its property panel at first.
+constexpr int PanelHeight = 200;
 
 struct EditorKind
 {
@@ -163,7 +167,8 @@ TEST_F(CountingEditors, EachFitsThePanelInEverySkin)
             editor->setPage(&page);
             editor->readPageContent();
             layout->addWidget(editor);
-            group.resize(kind.panelWidth ? kind.panelWidth * lineHeight : group.sizeHint().width(), 200);
+            group.resize(kind.panelWidth ? kind.panelWidth * lineHeight : group.sizeHint().width(),
+                         PanelHeight);
             group.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
 
@@ -178,7 +183,6 @@ TEST_F(CountingEditors, EachFitsThePanelInEverySkin)
             }
             EXPECT_LE(editor->geometry().bottom(), group.contentsRect().bottom())
                 << kind.name << " skin " << skin;
-            group.grab().save(QString("/tmp/edram/%1-%2.png").arg(kind.name).arg(skin));
         }
     }
 }

@@ -106,6 +106,12 @@ TEST_F(RamEditors, TheStopwatchShowsItsFormatsAndHundredths)
     EXPECT_FALSE(page.isMillisecEnabled());
     EXPECT_FALSE(hundredths.isEnabled());
     EXPECT_FALSE(child<QComboBox>(editor, "cmb_mil_color").isEnabled());
+
+    for (const char* lang : {"zh_chs", "zh_cht"}) {
+        Shell::configure("App/lang", lang);
+        EditRamStopWatchDlg chinese(nullptr);
+        EXPECT_EQ(child<QCheckBox>(chinese, "chk_mil").text(), QString::fromUtf8("1/100秒")) << lang;
+    }
 }
 
 TEST_F(RamEditors, TheStopwatchStartsWhereTheCardCanCount)
