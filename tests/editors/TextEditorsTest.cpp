@@ -4,6 +4,7 @@
 #include "editors/EditHelper.h"
 #include "editors/EditRamTextDlg.h"
 #include "editors/EditTextDlg.h"
+#include "editors/Editing.h"
 #include "pages/animate/LedAnimatePage.h"
 #include "pages/live/LedRamCounterPage.h"
 #include "pages/live/LedRamStopwatchPage.h"
@@ -24,20 +25,6 @@
 namespace {
 
 using TextEditors = ShellTest;
-
-QStringList itemsOf(const QComboBox& combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items.append(combo.itemText(i));
-    return items;
-}
-
-void open(EditDlg& editor, LedPage& page)
-{
-    editor.setPage(&page);
-    editor.readPageContent();
-}
 
 } // namespace
 
