@@ -58,7 +58,8 @@ public:
         const QString name = pictureName(size);
         // Library pictures are stored scrambled, a user's own plain.
         const int crypt = from == ResFrom::UserPicture ? 0 : 1;
-        m_answer = {ResHelper::resFullPath(type, ResFrom::Downloaded) + name, from, name, "Pic " + name, crypt};
+        m_answer = {ResHelper::resFullPath(type, ResFrom::Downloaded) + name, from, name, "Pic " + name,
+                    crypt};
     }
     void chooseNothing() { m_answer = {}; }
 
