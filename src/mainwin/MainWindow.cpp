@@ -37,8 +37,6 @@
 
 #include <climits>
 
-#include <climits>
-
 namespace {
 
 constexpr int FirstLayoutDelayMs = 10;

@@ -4,9 +4,12 @@
 #include "app/Log.h"
 #include "app/Str.h"
 #include "app/WndHelper.h"
+#include "editors/AnimateDlg.h"
 #include "editors/EditAnimateDlg.h"
+#include "editors/EditImageDlg.h"
 #include "editors/EditRamTextDlg.h"
 #include "editors/EditTextDlg.h"
+#include "editors/EditVideoDlg.h"
 #include "editors/EffectDlg.h"
 #include "hwsetup/connection/DlgCommunication.h"
 #include "hwsetup/connection/DlgPanelProperty.h"
@@ -35,7 +38,7 @@ namespace {
 struct EditorPlace
 {
     enum Box { NoBox, Options, Options1, Options2 };
-    enum Width { Free, Fixed11 };
+    enum Width { Free, Fixed11, From11To15 };
 
     Box box;
     Width width;
@@ -67,6 +70,12 @@ EditDlg* makeAnimateText(QWidget* owner, LedObjType)
     return new EditAnimateDlg(owner);
 }
 
+template <typename Editor>
+EditDlg* make(QWidget*, LedObjType)
+{
+    return new Editor(nullptr);
+}
+
 EditDlg* makeRamText(QWidget*, LedObjType type)
 {
     return new EditRamTextDlg(static_cast<int>(type), nullptr);
@@ -79,7 +88,14 @@ const std::vector<PanelRow>& panelRows()
         {LedObjType::Text,
          {{P::Options, P::Fixed11, false, makeEffect}, {P::NoBox, P::Free, false, makeText}},
          false},
-        {LedObjType::Animate, {{P::NoBox, P::Free, false, makeAnimateText}}, false},
+        {LedObjType::Image,
+         {{P::Options1, P::Fixed11, false, makeEffect},
+          {P::Options2, P::From11To15, true, make<EditImageDlg>}},
+         true},
+        {LedObjType::Animate,
+         {{P::Options, P::Fixed11, false, make<AnimateDlg>}, {P::NoBox, P::Free, false, makeAnimateText}},
+         false},
+        {LedObjType::Video, {{P::Options, P::Free, true, make<EditVideoDlg>}}, true},
         {LedObjType::Stopwatch, {{P::Options2, P::Free, false, makeRamText}}, true},
         {LedObjType::Counter, {{P::Options2, P::Free, false, makeRamText}}, true},
     };
@@ -314,8 +330,12 @@ void MainWindow::addPageEditors(LedPage& page)
             continue;
         }
         QGroupBox* group = addPanelGroup(boxTitle(place.box), editor, place.mainEditor);
-        if (place.width == EditorPlace::Fixed11)
+        if (place.width == EditorPlace::Fixed11) {
             group->setFixedWidth(11 * lh);
+        } else if (place.width == EditorPlace::From11To15) {
+            editor->setMinimumWidth(11 * lh);
+            editor->setMaximumWidth(15 * lh);
+        }
     }
     if (row->stretch)
         m_panelLayout->addStretch();
