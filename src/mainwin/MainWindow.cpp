@@ -37,6 +37,8 @@
 
 #include <climits>
 
+#include <climits>
+
 namespace {
 
 constexpr int FirstLayoutDelayMs = 10;
