@@ -4,15 +4,18 @@
 #include "app/Log.h"
 #include "app/Str.h"
 #include "app/WndHelper.h"
+#include "editors/AnimateDlg.h"
 #include "editors/EditAnimateDlg.h"
 #include "editors/EditCountdownDlg.h"
 #include "editors/EditCountdownOptionDlg.h"
+#include "editors/EditImageDlg.h"
 #include "editors/EditRamAlbumDlg.h"
 #include "editors/EditRamCounterDlg.h"
 #include "editors/EditRamCustomDlg.h"
 #include "editors/EditRamStopWatchDlg.h"
 #include "editors/EditRamTextDlg.h"
 #include "editors/EditTextDlg.h"
+#include "editors/EditVideoDlg.h"
 #include "editors/EffectDlg.h"
 #include "hwsetup/connection/DlgCommunication.h"
 #include "hwsetup/connection/DlgPanelProperty.h"
@@ -41,8 +44,8 @@ namespace {
 struct EditorPlace
 {
     enum Box { NoBox, Options, Options1, Options2 };
-    /// A fixed width counts line heights.
-    enum Width { Free = 0, Fixed11 = 11, Fixed12 = 12 };
+    /// A fixed width counts line heights; the image editor's ranges from 11 to 15 of them.
+    enum Width { Free = 0, Fixed11 = 11, Fixed12 = 12, From11To15 = -1 };
 
     Box box;
     Width width;
@@ -93,7 +96,14 @@ const std::vector<PanelRow>& panelRows()
         {LedObjType::Text,
          {{P::Options, P::Fixed11, false, makeEffect}, {P::NoBox, P::Free, false, makeText}},
          false},
-        {LedObjType::Animate, {{P::NoBox, P::Free, false, makeAnimateText}}, false},
+        {LedObjType::Image,
+         {{P::Options1, P::Fixed11, false, makeEffect},
+          {P::Options2, P::From11To15, true, make<EditImageDlg>}},
+         true},
+        {LedObjType::Animate,
+         {{P::Options, P::Fixed11, false, make<AnimateDlg>}, {P::NoBox, P::Free, false, makeAnimateText}},
+         false},
+        {LedObjType::Video, {{P::Options, P::Free, true, make<EditVideoDlg>}}, true},
         {LedObjType::Count,
          {{P::Options, P::Free, true, make<EditCountdownDlg>},
           {P::Options2, P::Free, false, make<EditCountdownOptionDlg>}},
@@ -340,8 +350,12 @@ void MainWindow::addPageEditors(LedPage& page)
             continue;
         }
         QGroupBox* group = addPanelGroup(boxTitle(place.box), editor, place.mainEditor);
-        if (place.width != EditorPlace::Free)
+        if (place.width == EditorPlace::From11To15) {
+            editor->setMinimumWidth(11 * lh);
+            editor->setMaximumWidth(15 * lh);
+        } else if (place.width != EditorPlace::Free) {
             group->setFixedWidth(place.width * lh);
+        }
     }
     if (row->stretch)
         m_panelLayout->addStretch();

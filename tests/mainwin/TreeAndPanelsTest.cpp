@@ -8,6 +8,7 @@
 #include "model/LedProgram.h"
 #include "model/LedWindow.h"
 #include "pages/LedWeatherPage.h"
+#include "pages/animate/LedAnimatePage.h"
 #include "pages/live/LedClockPage.h"
 #include "pages/live/LedCountPage.h"
 #include "pages/live/LedRamCounterPage.h"
@@ -22,6 +23,7 @@
 #include "support/Ui.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -294,6 +296,28 @@ TEST_F(MainWindowTree, ATickChangesOnlyTheSelectionWhetherClickedOrSpaced)
     EXPECT_EQ(item("P1")->checkState(0), Qt::Unchecked);
     EXPECT_TRUE(contextCommand("P1", "all_select"));
     EXPECT_EQ(item("P2")->checkState(0), Qt::Checked);
+}
+
+TEST_F(MainWindowTree, MediaAndAnimationPagesShowTheirEditors)
+{
+    openSample();
+    clickItem("I1");
+    EXPECT_EQ(panel(), QStringList({"Basic Options", "Options-1", "Options-2", "~"}));
+    EXPECT_GE(panelWidget("EditImageDlg").minimumWidth(), 11 * getLineHeight());
+
+    clickItem("P1");
+    window.at_add_animate();
+    EXPECT_EQ(panel(), QStringList({"Basic Options", "Options", "EditAnimateDlg"}));
+    auto& types = dynamic_cast<QComboBox&>(panelWidget("cmb_type"));
+    choose(panelWidget("AnimateDlg"), "cmb_type", types.findText("Wave"));
+    auto* animate = dynamic_cast<LedAnimatePage*>(program(0, 0).window(1)->page(0));
+    ASSERT_TRUE(animate);
+    EXPECT_EQ(animate->getActionName(), "5");
+
+    clickItem("P1");
+    window.at_add_video();
+    EXPECT_EQ(panel(), QStringList({"Basic Options", "Options", "~"}));
+    EXPECT_NO_FATAL_FAILURE(panelWidget("EditVideoDlg"));
 }
 
 TEST_F(MainWindowTree, NewWindowsFindRoomBesideAndBelowTheOthers)
