@@ -96,6 +96,18 @@ QString customFontEntryText(const CustomFont& font)
         .arg(font.pointSize);
 }
 
+void fillCardFontSizes(QComboBox* combo)
+{
+    combo->clear();
+    combo->addItems(str::tr("Tiny|Little|Small|Medium|Large").split('|'));
+}
+
+void fillCountTypes(QComboBox* combo)
+{
+    combo->clear();
+    combo->addItems(str::tr("Count down|Timer").split('|'));
+}
+
 PageControls::PageControls(EditDlg& editor)
     : QObject(&editor)
     , m_editor(editor)
@@ -127,8 +139,7 @@ void PageControls::bindColor(QComboBox* combo, ColorList list, Getter<QRgb> get,
 
 void PageControls::bindCardFont(QComboBox* combo, Getter<CardFont> get, Setter<const CardFont&> set)
 {
-    combo->clear();
-    combo->addItems(str::tr("Tiny|Little|Small|Medium|Large").split('|'));
+    fillCardFontSizes(combo);
     combo->addItem(QString());
     const auto show = [this, combo, get] { showCardFont(combo, get()); };
     show();

@@ -40,6 +40,13 @@ void setPopupTitle(QComboBox* combo, const QString& title);
 /// The text of the custom entry of a card-font list, such as "Cust:Arial,12".
 QString customFontEntryText(const CustomFont& font);
 
+/// The card's five built-in sizes, whose index is the size that pages store. Binding the list with
+/// PageControls::bindCardFont() adds the custom entry.
+void fillCardFontSizes(QComboBox* combo);
+
+/// The directions of a count, whose index is the page's CountType.
+void fillCountTypes(QComboBox* combo);
+
 /// Binds controls to the properties of the page of one editor, whose pageChanged() it emits.
 class PageControls : public QObject
 {

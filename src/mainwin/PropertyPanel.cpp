@@ -5,6 +5,12 @@
 #include "app/Str.h"
 #include "app/WndHelper.h"
 #include "editors/EditAnimateDlg.h"
+#include "editors/EditCountdownDlg.h"
+#include "editors/EditCountdownOptionDlg.h"
+#include "editors/EditRamAlbumDlg.h"
+#include "editors/EditRamCounterDlg.h"
+#include "editors/EditRamCustomDlg.h"
+#include "editors/EditRamStopWatchDlg.h"
 #include "editors/EditRamTextDlg.h"
 #include "editors/EditTextDlg.h"
 #include "editors/EffectDlg.h"
@@ -35,7 +41,8 @@ namespace {
 struct EditorPlace
 {
     enum Box { NoBox, Options, Options1, Options2 };
-    enum Width { Free, Fixed11 };
+    /// A fixed width counts line heights.
+    enum Width { Free = 0, Fixed11 = 11, Fixed12 = 12 };
 
     Box box;
     Width width;
@@ -72,6 +79,13 @@ EditDlg* makeRamText(QWidget*, LedObjType type)
     return new EditRamTextDlg(static_cast<int>(type), nullptr);
 }
 
+/// The editors that need no more than a parent, which a group box becomes.
+template <typename Editor>
+EditDlg* make(QWidget*, LedObjType)
+{
+    return new Editor(nullptr);
+}
+
 const std::vector<PanelRow>& panelRows()
 {
     using P = EditorPlace;
@@ -80,8 +94,20 @@ const std::vector<PanelRow>& panelRows()
          {{P::Options, P::Fixed11, false, makeEffect}, {P::NoBox, P::Free, false, makeText}},
          false},
         {LedObjType::Animate, {{P::NoBox, P::Free, false, makeAnimateText}}, false},
-        {LedObjType::Stopwatch, {{P::Options2, P::Free, false, makeRamText}}, true},
-        {LedObjType::Counter, {{P::Options2, P::Free, false, makeRamText}}, true},
+        {LedObjType::Count,
+         {{P::Options, P::Free, true, make<EditCountdownDlg>},
+          {P::Options2, P::Free, false, make<EditCountdownOptionDlg>}},
+         true},
+        {LedObjType::Stopwatch,
+         {{P::Options, P::Free, true, make<EditRamStopWatchDlg>}, {P::Options2, P::Free, false, makeRamText}},
+         true},
+        {LedObjType::Counter,
+         {{P::Options, P::Free, true, make<EditRamCounterDlg>}, {P::Options2, P::Free, false, makeRamText}},
+         true},
+        {LedObjType::RamCustom, {{P::Options, P::Fixed12, true, make<EditRamCustomDlg>}}, true},
+        {LedObjType::Album,
+         {{P::Options, P::Fixed11, false, makeEffect}, {P::Options, P::Fixed12, true, make<EditRamAlbumDlg>}},
+         true},
     };
     return rows;
 }
@@ -314,8 +340,8 @@ void MainWindow::addPageEditors(LedPage& page)
             continue;
         }
         QGroupBox* group = addPanelGroup(boxTitle(place.box), editor, place.mainEditor);
-        if (place.width == EditorPlace::Fixed11)
-            group->setFixedWidth(11 * lh);
+        if (place.width != EditorPlace::Free)
+            group->setFixedWidth(place.width * lh);
     }
     if (row->stretch)
         m_panelLayout->addStretch();
