@@ -4,8 +4,10 @@
 #include "app/Str.h"
 #include "model/Colors.h"
 #include "model/ILedScreen.h"
+#include "model/LibConfig.h"
 #include "pages/font/Fonts.h"
 #include "props/catalog/FontRegistry.h"
+#include "widgets/FontFamilies.h"
 #include "widgets/OptionLists.h"
 #include "widgets/pickers/FontPicker.h"
 #include "widgets/touch/TouchFontCombo.h"
@@ -21,6 +23,21 @@ constexpr QRgb RandomColor = 0;
 QWidget* pickerParent(EditDlg& editor)
 {
     return editor.parentWidget() ? editor.parentWidget() : &editor;
+}
+
+/// Fills a font list with what the build offers. A plain list has no fonts of its own, so on the desktop it
+/// gets those of a font box; and whatever the list, the default family can always be chosen.
+void fillFontList(QComboBox* combo, bool all)
+{
+    fillFontCombo(combo, all);
+    if (qobject_cast<TouchFontCombo*>(combo))
+        return;
+    if (combo->count() == 0) {
+        for (const QString& family : selectableFontFamilies())
+            combo->addItem(fontNameFromFamily(family, getLang()));
+    }
+    if (const QString name = fontNameFromFamily(getLibDefaultFont(), getLang()); combo->findText(name) < 0)
+        combo->addItem(name);
 }
 
 } // namespace
@@ -53,8 +70,13 @@ void showFontFamily(QComboBox* combo, const QString& family)
 {
     if (auto* fonts = qobject_cast<TouchFontCombo*>(combo))
         fonts->setCurrentFamily(family);
-    else
-        combo->setCurrentText(fontNameFromFamily(family, getLang()));
+    else if (!family.isEmpty()) {
+        // A family that is not on offer is added, so that the list tells what is stored.
+        const QString name = fontNameFromFamily(family, getLang());
+        if (combo->findText(name) < 0)
+            combo->addItem(name);
+        combo->setCurrentIndex(combo->findText(name));
+    }
 }
 
 QString currentFontFamily(const QComboBox* combo)
@@ -125,7 +147,9 @@ void PageControls::bindColorList(QComboBox* combo, ColorList list, bool random, 
 {
     if (!m_editor.page())
         return;
-    fillColors(combo, list, random, get());
+    const auto show = [this, combo, list, random, get] { fillColors(combo, list, random, get()); };
+    show();
+    m_shows.push_back(show);
     connect(combo, qOverload<int>(&QComboBox::activated), this,
             [this, combo, list, random, get, set, change](int index) {
                 const std::optional<QRgb> color = random && index == 0
@@ -145,7 +169,9 @@ void PageControls::bindCardFont(QComboBox* combo, Getter<CardFont> get, Setter<c
 {
     fillCardFontSizes(combo);
     combo->addItem(QString());
-    showCardFont(combo, get());
+    const auto show = [this, combo, get] { showCardFont(combo, get()); };
+    show();
+    m_shows.push_back(show);
 
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this, combo, get, set](int index) {
         CardFont font = get();
@@ -160,7 +186,8 @@ void PageControls::bindCardFont(QComboBox* combo, Getter<CardFont> get, Setter<c
             return;
         }
         set(font);
-        showCardFont(combo, font);
+        // The page may keep another size than the one asked for, as a style that needs the custom font does.
+        showCardFont(combo, get());
         emit m_editor.pageChanged(EditDlg::FramesChanged);
     });
 }
@@ -180,8 +207,10 @@ void PageControls::showCardFont(QComboBox* combo, const CardFont& font)
 
 void PageControls::bindFontFamily(QComboBox* combo, bool all, Getter<QString> get, Setter<const QString&> set)
 {
-    fillFontCombo(combo, all);
-    showFontFamily(combo, get());
+    fillFontList(combo, all);
+    const auto show = [combo, get] { showFontFamily(combo, get()); };
+    show();
+    m_shows.push_back(show);
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this, combo, set] {
         set(currentFontFamily(combo));
         emit m_editor.pageChanged(EditDlg::FramesChanged);
@@ -190,7 +219,9 @@ void PageControls::bindFontFamily(QComboBox* combo, bool all, Getter<QString> ge
 
 void PageControls::bindPointSize(QComboBox* combo, Getter<int> get, Setter<int> set)
 {
-    combo->setCurrentText(QString::number(get()));
+    const auto show = [combo, get] { combo->setCurrentIndex(combo->findText(QString::number(get()))); };
+    show();
+    m_shows.push_back(show);
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this, combo, set](int index) {
         bool isNumber = false;
         const int size = combo->itemText(index).toInt(&isNumber);
@@ -199,4 +230,10 @@ void PageControls::bindPointSize(QComboBox* combo, Getter<int> get, Setter<int> 
         set(size);
         emit m_editor.pageChanged(EditDlg::FramesChanged);
     });
+}
+
+void PageControls::refresh()
+{
+    for (const auto& show : m_shows)
+        show();
 }

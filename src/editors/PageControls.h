@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 
@@ -76,8 +77,12 @@ public:
     /// A font list, showing the registered fonts' display names; the card's bitmap fonts only with \a all.
     void bindFontFamily(QComboBox* combo, bool all, Getter<QString> get, Setter<const QString&> set);
 
-    /// A list of point sizes whose entries the editor has filled with numbers.
+    /// A list of point sizes whose entries the editor has filled with numbers. A size that is not listed
+    /// shows no entry.
     void bindPointSize(QComboBox* combo, Getter<int> get, Setter<int> set);
+
+    /// Shows the page's values again in every bound control, after the editor changed them in the page.
+    void refresh();
 
 private:
     void bindColorList(QComboBox* combo, ColorList list, bool random, Getter<QRgb> get, Setter<QRgb> set,
@@ -86,4 +91,6 @@ private:
     void showCardFont(QComboBox* combo, const CardFont& font);
 
     EditDlg& m_editor;
+    /// How each bound control shows what the page holds.
+    std::vector<std::function<void()>> m_shows;
 };

@@ -6,6 +6,8 @@
 #include "app/WndHelper.h"
 #include "editors/AnimateDlg.h"
 #include "editors/EditAnimateDlg.h"
+#include "editors/EditClockDlg.h"
+#include "editors/EditClockLagDlg.h"
 #include "editors/EditCountdownDlg.h"
 #include "editors/EditCountdownOptionDlg.h"
 #include "editors/EditImageDlg.h"
@@ -14,7 +16,9 @@
 #include "editors/EditRamCustomDlg.h"
 #include "editors/EditRamStopWatchDlg.h"
 #include "editors/EditRamTextDlg.h"
+#include "editors/EditTempDlg.h"
 #include "editors/EditTextDlg.h"
+#include "editors/EditTimeDlg.h"
 #include "editors/EditVideoDlg.h"
 #include "editors/EffectDlg.h"
 #include "hwsetup/connection/DlgCommunication.h"
@@ -82,6 +86,14 @@ EditDlg* makeRamText(QWidget*, LedObjType type)
     return new EditRamTextDlg(static_cast<int>(type), nullptr);
 }
 
+// The face of a clock leaves room beside it for its lag.
+EditDlg* makeClockFace(QWidget*, LedObjType)
+{
+    auto* editor = new EditClockDlg(nullptr);
+    editor->setMaximumWidth(11 * getLineHeight());
+    return editor;
+}
+
 /// The editors that need no more than a parent, which a group box becomes.
 template <typename Editor>
 EditDlg* make(QWidget*, LedObjType)
@@ -104,6 +116,11 @@ const std::vector<PanelRow>& panelRows()
          {{P::Options, P::Fixed11, false, make<AnimateDlg>}, {P::NoBox, P::Free, false, makeAnimateText}},
          false},
         {LedObjType::Video, {{P::Options, P::Free, true, make<EditVideoDlg>}}, true},
+        {LedObjType::Clock,
+         {{P::Options1, P::Free, true, makeClockFace}, {P::Options2, P::Free, false, make<EditClockLagDlg>}},
+         true},
+        {LedObjType::Date, {{P::Options, P::Free, true, make<EditTimeDlg>}}, true},
+        {LedObjType::Temper, {{P::Options, P::Free, true, make<EditTempDlg>}}, true},
         {LedObjType::Count,
          {{P::Options, P::Free, true, make<EditCountdownDlg>},
           {P::Options2, P::Free, false, make<EditCountdownOptionDlg>}},

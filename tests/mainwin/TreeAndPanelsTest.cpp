@@ -11,8 +11,10 @@
 #include "pages/animate/LedAnimatePage.h"
 #include "pages/live/LedClockPage.h"
 #include "pages/live/LedCountPage.h"
+#include "pages/live/LedDatePage.h"
 #include "pages/live/LedRamCounterPage.h"
 #include "pages/live/LedRamStopwatchPage.h"
+#include "pages/live/LedTemperPage.h"
 #include "pages/media/LedImagePage.h"
 #include "pages/table/LedTablePage.h"
 #include "pages/text/LedTextPage.h"
@@ -538,6 +540,33 @@ TEST_F(MainWindowTree, TheCountingPagesShowTheirEditorsSideBySide)
     EXPECT_EQ(stopwatch.getFrame(0), before);
     type(panelWidget("EditRamStopWatchDlg"), "sb_initial", "3599");
     EXPECT_NE(stopwatch.getFrame(0), before);
+}
+
+TEST_F(MainWindowTree, TheTimePagesShowTheirEditors)
+{
+    openSample();
+    LedWindow& w = *program(0, 1).window(0);
+    auto& clock = addPage<LedClockPage>(w, "K");
+    addPage<LedDatePage>(w, "D");
+    addPage<LedTemperPage>(w, "Th");
+    window.at_context_menu_click();
+
+    clickItem("K");
+    EXPECT_EQ(panel(), QStringList({"Basic Options", "Options-1", "Options-2", "~"}));
+    EXPECT_LE(panelWidget("EditClockDlg").width(), 11 * getLineHeight());
+    ASSERT_TRUE(window.saveProject(folder.filePath("saved.vexaprj")));
+    choose(panelWidget("EditClockDlg"), "cmb_hour", 10);
+    EXPECT_TRUE(window.project().isModified());
+    choose(panelWidget("EditClockLagDlg"), "cmb_lag", 1);
+    type(panelWidget("EditClockLagDlg"), "sb_hour", "2");
+    EXPECT_EQ(clock.getAddMinutes(), -120);
+
+    clickItem("D");
+    EXPECT_EQ(panel(), QStringList({"Basic Options", "Options", "~"}));
+    EXPECT_STREQ(panelWidget("EditTimeDlg").metaObject()->className(), "EditTimeDlg");
+    clickItem("Th");
+    EXPECT_EQ(panel(), QStringList({"Basic Options", "Options", "~"}));
+    EXPECT_STREQ(panelWidget("EditTempDlg").metaObject()->className(), "EditTempDlg");
 }
 
 TEST_F(MainWindowTree, AnEditorsChangeIsRenderedOnlyWhenItSaysSo)
