@@ -145,6 +145,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     buildTree();
     buildScreenView();
+    connectTreeAndView();
 
     m_splitH->setStretchFactor(0, 0);
     m_splitH->setStretchFactor(1, 1);

@@ -13,11 +13,13 @@
 
 class DesignWnd;
 class ILedObj;
+class LedGroup;
 class LedPage;
 class LedProgram;
 class LedScreen;
 class LedWindow;
 class PreviewToolBar;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
@@ -146,11 +148,43 @@ protected:
 
 private:
     // ---- Tree (TreeCommands.cpp) ----
-    void refreshTree(QTreeWidget* tree, ILedObj* group);
+    /// Lets the current object and the ticks follow the tree's keys, and the panel follow the screen view's
+    /// windows. The constructor calls it once, after making the tree and the view.
+    void connectTreeAndView();
+    QTreeWidgetItem* createTreeItem(const ILedObj* object) const;
+    void bindLedObjToTree(QTreeWidgetItem* parent, const ILedObj* object);
+    /// Builds the tree anew from the screens of \a group, and finds the current object's item in it.
+    void refreshTree(QTreeWidget* tree, const ILedObj* group);
+    /// Makes the first item that stands for \a object the current one; changes nothing when there is none.
+    void selectTreeItemOf(const ILedObj* object);
+    void setCurrentCaption();
+    LedGroup* firstGroup() const;
+    void deleteCurrentPage(LedPage& page);
+    void moveCurrent(bool up);
+    void at_tree_currentItemChanged(QTreeWidgetItem* current);
+    void at_tree_itemChanged(QTreeWidgetItem* item, int column);
+    /// The item whose tick a click has just toggled, while that click is being handled.
+    QTreeWidgetItem* m_tickToggled = nullptr;
 
     // ---- Adding objects (AddObjects.cpp) ----
+    void at_addClicked(LedObjType type);
+    QRect newWindowRect() const;
 
-    // ---- Property panels (PropertyPanel.cpp) ----
+    // ---- Property panels (PropertyPanel.cpp, ScreenViewSync.cpp) ----
+    void removeAll(QHBoxLayout* layout);
+    QGroupBox* addPanelGroup(const QString& title, QWidget* content, bool panelMargins);
+    void addPanelWidget(QWidget* widget);
+    void addPageEditors(LedPage& page);
+    /// The position panel of the window, or of a page and its window, as m_siteDlg.
+    SiteDlg* createSiteDlg(LedWindow* window, LedPage* page);
+    void showInScreenView(LedWindow* window, LedPage* page);
+    /// Brings the screen view, the status text and the card's actions to \a screen.
+    void showScreen(LedScreen* screen);
+    /// Keeps m_designWnds and m_designWnd what the screen view shows.
+    void followScreenView();
+    void applyCardActions(LedScreen* screen);
+    void handlePosChanged(bool redraw, bool fromPanel);
+    void markModified();
     void loadObjectLayout(ILedObj* object);
     void loadScreenLayout(LedScreen* screen);
     void loadProgramLayout(LedProgram* program);

@@ -29,19 +29,34 @@ Rays visibleRays(const StrokeParam& stroke, QRgb background)
     return rays;
 }
 
+/// How far the area reaches from \a point in the ray's direction.
+int roomAhead(const Ray& ray, QPoint point, const QRect& area)
+{
+    if (ray.direction.x() != 0)
+        return ray.direction.x() < 0 ? point.x() - area.left() : area.right() - point.x();
+    return ray.direction.y() < 0 ? point.y() - area.top() : area.bottom() - point.y();
+}
+
 /// Calls paint(index, color) for each pixel of \a area that a ray from a content pixel reaches.
 template <typename IsContent, typename Paint>
 void castRays(const Rays& rays, int rowLength, const QRect& area, IsContent isContent, Paint paint)
 {
-    const auto indexOf = [rowLength](QPoint point) { return qsizetype(point.y()) * rowLength + point.x(); };
+    // Indexes are walked rather than points, since the preview strokes whole screens on every tick.
+    QVarLengthArray<qsizetype, 4> strides;
+    for (const Ray& ray : rays)
+        strides.append(ray.direction.x() + qsizetype(ray.direction.y()) * rowLength);
+
     for (int y = area.top(); y <= area.bottom(); ++y) {
+        const qsizetype rowStart = qsizetype(y) * rowLength;
         for (int x = area.left(); x <= area.right(); ++x) {
-            if (!isContent(indexOf({x, y})))
+            const qsizetype index = rowStart + x;
+            if (!isContent(index))
                 continue;
-            for (const Ray& ray : rays) {
-                QPoint point = QPoint(x, y) + ray.direction;
-                for (int step = 0; step < ray.length && area.contains(point); ++step, point += ray.direction)
-                    paint(indexOf(point), ray.color);
+            for (int i = 0; i < rays.size(); ++i) {
+                const Ray& ray = rays[i];
+                const int length = std::min(ray.length, roomAhead(ray, {x, y}, area));
+                for (int step = 1; step <= length; ++step)
+                    paint(index + step * strides[i], ray.color);
             }
         }
     }

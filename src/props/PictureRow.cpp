@@ -3,6 +3,8 @@
 #include "app/BuildSwitches.h"
 #include "app/Str.h"
 #include "app/WndHelper.h"
+#include "model/ILedObj.h"
+#include "model/ILedScreen.h"
 #include "props/DlgImgSel.h"
 #include "widgets/OptionLists.h"
 #include "widgets/touch/ClickableLabel.h"
@@ -30,15 +32,22 @@ ImagePick::Override::~Override()
     currentOverride = m_previous;
 }
 
-PickedImage pickImage(ResType type, const ResourceRef& current, QWidget* parent)
+PickedImage pickImage(ResType type, const ResourceRef& current, QSize screenSize, QWidget* parent)
 {
     if (currentOverride)
         return currentOverride->answer(type, current);
 
     DlgImgSel selector(static_cast<int>(type), static_cast<int>(current.from), current.name, parent);
+    selector.setScreenSize(screenSize.width(), screenSize.height());
     selector.exec();
     return {selector.getPath(), static_cast<ResFrom>(selector.getFrom()), selector.getName(),
-            selector.getNick()};
+            selector.getNick(), selector.isScrambled() ? 1 : 0};
+}
+
+QSize screenSizeOf(const ILedObj& object)
+{
+    const ILedScreen* const screen = object.getScreenInfo();
+    return screen ? QSize(screen->getWidth(), screen->getHeight()) : QSize();
 }
 
 void setUpPictureRow(ClickableLabel* picture, QAbstractButton* remove)

@@ -4,11 +4,13 @@
 
 #include "model/Resources.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
 
 class ClickableLabel;
+class ILedObj;
 class QAbstractButton;
 class QComboBox;
 class QLabel;
@@ -20,12 +22,14 @@ struct PickedImage
     QString path;
     ResFrom from = ResFrom::BuiltIn;
     QString name;
-    QString nick; ///< the display name
+    QString nick;  ///< the display name
+    int crypt = 0; ///< 1 when the file is scrambled
 };
 
-/// Runs the selector for a kind of picture, modal over \a parent, starting at \a current. However it was
-/// closed, what it holds then counts: the touch selector closes by its back button.
-PickedImage pickImage(ResType type, const ResourceRef& current, QWidget* parent);
+/// Runs the selector for a kind of picture, modal over \a parent, starting at \a current; pictures taken
+/// from an album are shrunk to \a screenSize. However it was closed, what it holds then counts: the touch
+/// selector closes by its back button.
+PickedImage pickImage(ResType type, const ResourceRef& current, QSize screenSize, QWidget* parent);
 
 namespace ImagePick {
 
@@ -46,6 +50,9 @@ private:
 };
 
 } // namespace ImagePick
+
+/// The size of the screen that \a object lies on; empty when it lies on none.
+QSize screenSizeOf(const ILedObj& object);
 
 /// Gives the delete button its icon and the picture label its look; the caller connects the label's press
 /// host.

@@ -47,7 +47,7 @@ ProgBackground::ProgBackground(ILedObj* program, QWidget* parent)
     const ResInfo info =
         ResHelper::resInfo(ResType::ProgramBackground, edited->getBgFrom1(), edited->getBgName1(), getLang());
     if (!info.path.isEmpty()) {
-        m_ui->lb_img->setPixmap(readXorPixmap(info.path, Scrambled));
+        m_ui->lb_img->setPixmap(readXorPixmap(info.path, info.enc));
         m_ui->lb_name->setText(info.displayName);
     }
 }
@@ -75,15 +75,16 @@ void ProgBackground::at_borderClicked()
 
     LedProgram* const edited = program();
     const PickedImage picked =
-        pickImage(ResType::ProgramBackground, {edited->getBgName1(), edited->getBgFrom1(), Scrambled}, this);
+        pickImage(ResType::ProgramBackground, {edited->getBgName1(), edited->getBgFrom1(), Scrambled},
+                  screenSizeOf(*edited), this);
     // Closing the selector without a choice leaves the tab showing what the program still has.
     if (picked.path.isEmpty())
         return;
 
-    m_ui->lb_img->setPixmap(readXorPixmap(picked.path, Scrambled));
+    m_ui->lb_img->setPixmap(readXorPixmap(picked.path, picked.crypt));
     m_ui->lb_name->setText(picked.nick);
     edited->setBgEnable1(true);
-    edited->setBgImage1({picked.name, picked.from, Scrambled});
+    edited->setBgImage1({picked.name, picked.from, picked.crypt});
     enableControls(true);
     edited->prepareBackground();
     emit programPropertyChanged(true);

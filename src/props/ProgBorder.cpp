@@ -94,8 +94,9 @@ bool ProgBorder::checkImageSize(const QPixmap& picture)
 void ProgBorder::at_borderClicked()
 {
     LedProgram* const edited = program();
-    const PickedImage picked = pickImage(ResType::ProgramBorder,
-                                         {edited->getBorderName(), edited->getBorderFrom(), Scrambled}, this);
+    const PickedImage picked =
+        pickImage(ResType::ProgramBorder, {edited->getBorderName(), edited->getBorderFrom(), Scrambled},
+                  screenSizeOf(*edited), this);
     if (picked.path.isEmpty()) {
         emit programPropertyChanged(true);
         return;
@@ -104,11 +105,11 @@ void ProgBorder::at_borderClicked()
     if (picked.from != ResFrom::BuiltIn && picked.from != ResFrom::Downloaded)
         return;
 
-    const QPixmap picture = readXorPixmap(picked.path, Scrambled);
+    const QPixmap picture = readXorPixmap(picked.path, picked.crypt);
     m_ui->lb_img->setPixmap(picture);
     m_ui->lb_name->setText(picked.nick);
     // A refused picture stays on show beside its warning, while the program keeps its border.
-    if (!checkImageSize(picture) || !edited->setBorderImage({picked.name, picked.from, Scrambled})) {
+    if (!checkImageSize(picture) || !edited->setBorderImage({picked.name, picked.from, picked.crypt})) {
         emit programPropertyChanged(true);
         return;
     }

@@ -61,6 +61,48 @@ TEST_F(ConnectionPanels, SerialLineIsChosenFromThePortsPresent)
     EXPECT_EQ(m_screen.getCommBaudRate(), 9600);
 }
 
+TEST_F(ConnectionPanels, ASerialScreenOpensOnTheNetworkFieldsAndAnOddBaudRateOnTheFirst)
+{
+    m_screen.setIoType(IoTypeSerial);
+    m_screen.setCommPort("ttyS1", 14400);
+    MobileIpSetup dialog(m_screen, nullptr);
+    dialog.show();
+    EXPECT_TRUE(child(dialog, "edt_ip").isVisible());
+    EXPECT_FALSE(child(dialog, "cmb_com").isVisible());
+    EXPECT_EQ(child<QComboBox>(dialog, "cmb_baudrate").currentText(), "9600");
+
+    const DlgCommunication serial(m_screen, nullptr);
+    EXPECT_EQ(child<QLabel>(serial, "lb_conn_info").text(), "Serial port");
+    EXPECT_EQ(child<QLabel>(serial, "lb_ip_info").text(), "ttyS1");
+    EXPECT_EQ(child<QLabel>(serial, "lb_port_info").text(), QString::number(m_screen.getDefBaud()));
+
+    m_screen.setIoType(IoTypeTcp);
+    const DlgCommunication tcp(m_screen, nullptr);
+    EXPECT_EQ(child<QLabel>(tcp, "lb_conn_info").text(), "Ethernet");
+    EXPECT_EQ(child<QLabel>(tcp, "lb_ip").text(), "IP Address:");
+    EXPECT_EQ(child<QLabel>(tcp, "lb_port_info").text(), "5959");
+}
+
+TEST_F(ConnectionPanels, ColourAndNameAreWrittenAsTheyAreChosen)
+{
+    m_screen.setColorType(3);
+    DlgPanelProperty panel(m_screen, nullptr);
+    panel.show();
+    EXPECT_EQ(child<QComboBox>(panel, "cmb_color").currentText(), "RGB");
+    const QSignalSpy changed(&panel, &DlgPanelProperty::screenPropertyChanged);
+    const QSignalSpy renamed(&panel, &DlgPanelProperty::nameChanged);
+
+    choose(panel, "cmb_color", 0);
+    EXPECT_EQ(m_screen.getColorType(), 1);
+    EXPECT_EQ(changed, QList<QVariantList>{{false}});
+
+    auto& name = child<QLineEdit>(panel, "edit_name");
+    name.clear();
+    QTest::keyClicks(&name, "Shop window north");
+    EXPECT_EQ(m_screen.getName(), "Shop window nort");
+    EXPECT_EQ(renamed.size(), 18);
+}
+
 TEST_F(ConnectionPanels, EmptiedSizeStaysAndImpossibleSizeShowsWhatWasTaken)
 {
     DlgPanelProperty panel(m_screen, nullptr);

@@ -56,7 +56,10 @@ public:
     void choose(ResType type, QSize size, ResFrom from = ResFrom::Downloaded)
     {
         const QString name = pictureName(size);
-        m_answer = {ResHelper::resFullPath(type, ResFrom::Downloaded) + name, from, name, "Pic " + name};
+        // Library pictures are stored scrambled, a user's own plain.
+        const int crypt = from == ResFrom::UserPicture ? 0 : 1;
+        m_answer = {ResHelper::resFullPath(type, ResFrom::Downloaded) + name, from, name, "Pic " + name,
+                    crypt};
     }
     void chooseNothing() { m_answer = {}; }
 
@@ -206,7 +209,8 @@ TEST_F(BackgroundTab, APictureIsTakenWhateverItsSourceAndDeletedAgain)
     EXPECT_TRUE(m_program.getBgEnable1());
     EXPECT_EQ(m_program.getBgName1(), "64x32.png");
     EXPECT_EQ(m_program.getBgFrom1(), ResFrom::UserPicture);
-    EXPECT_EQ(m_program.getBackground().animations[0].image.crypt, 1);
+    // A user's own picture is plain: read as scrambled, it would show noise.
+    EXPECT_EQ(m_program.getBackground().animations[0].image.crypt, 0);
     EXPECT_EQ(child<QLabel>(*tab, "lb_name").text(), "Pic 64x32.png");
 
     choose(*tab, "cmb_speed1", 5);

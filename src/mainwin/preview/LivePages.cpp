@@ -49,15 +49,17 @@ LivePages::LivePages(const LedProgram& program)
     : m_screen(std::make_unique<ScreenCopy>(program.getScreenInfo()))
 {
     LedProgram* holder = m_screen->appendChild(std::make_unique<LedProgram>());
-    for (const LedWindow* window : program.windows()) {
-        for (const LedPage* page : window->pages()) {
-            if (!page->isTimeDriven())
+    // Counted as the snapshot counts them, which passes over any child that is not a window or a page.
+    const std::vector<LedWindow*> windows = program.windows();
+    for (size_t w = 0; w < windows.size(); ++w) {
+        const auto pages = windows[w]->pages();
+        for (size_t p = 0; p < pages.size(); ++p) {
+            if (!pages[p]->isTimeDriven())
                 continue;
             LedWindow* frame = holder->appendChild(std::make_unique<LedWindow>());
-            frame->setRect(window->getRect());
-            frame->setBorder(window->getBorder());
-            m_entries.push_back(
-                {program.indexOf(window), window->indexOf(page), frame->appendChild(cloneOf(*page))});
+            frame->setRect(windows[w]->getRect());
+            frame->setBorder(windows[w]->getBorder());
+            m_entries.push_back({int(w), int(p), frame->appendChild(cloneOf(*pages[p]))});
         }
     }
 }

@@ -31,7 +31,8 @@ void ProgramPlayer::previewStep(QImage& frame)
 
 void ProgramPlayer::setLiveFrame(const LiveFrame& frame)
 {
-    m_windows[frame.window].setLiveFrame(frame.page, frame.image);
+    if (frame.window >= 0 && size_t(frame.window) < m_windows.size())
+        m_windows[frame.window].setLiveFrame(frame.page, frame.image);
 }
 
 void ProgramPlayer::stepBackground()

@@ -27,6 +27,8 @@ ScreenWnd::ScreenWnd(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The windows lie at the zoomed positions, so the view must not be stretched.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 ScreenWnd::~ScreenWnd() = default;
@@ -62,6 +64,12 @@ void ScreenWnd::refresh()
     syncDesignWnds();
     placeDesignWnds();
     restartPreview();
+}
+
+QSize ScreenWnd::sizeHint() const
+{
+    const ILedScreen* screen = m_screen.get();
+    return screen ? zoomed({screen->getWidth(), screen->getHeight()}, m_zoomRate) : QSize(0, 0);
 }
 
 void ScreenWnd::setZoomRate(int percent)
@@ -148,8 +156,10 @@ void ScreenWnd::syncDesignWnds()
 
 void ScreenWnd::placeDesignWnds()
 {
-    if (const ILedScreen* screen = m_screen.get())
-        resize(zoomed({screen->getWidth(), screen->getHeight()}, m_zoomRate));
+    if (m_screen.get()) {
+        updateGeometry();
+        resize(sizeHint());
+    }
 
     DesignWnd* current = currentDesignWnd();
     for (DesignWnd* widget : qAsConst(m_wnds)) {

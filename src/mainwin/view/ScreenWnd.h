@@ -36,6 +36,9 @@ public:
     /// It renders no page. A running preview starts over.
     void refresh();
 
+    /// The screen at the zoom rate, so that a layout or a scroll area gives the view its size.
+    QSize sizeHint() const override;
+
     int zoomRate() const { return m_zoomRate; }
     void setZoomRate(int percent);
 

@@ -43,3 +43,8 @@ WriteResult writeSpreadsheet(const QString& path, const Sheet& sheet)
         return {WriteResult::WriteFailed, draft.errorString()};
     return writeFileAtomically(path, draft.readAll());
 }
+
+bool canMakeSpreadsheets()
+{
+    return true;
+}

@@ -20,5 +20,9 @@ struct [[nodiscard]] SheetResult
 /// the texts from an old binary one.
 SheetResult readSpreadsheet(const QString& path);
 
+/// Whether table pages can have workbooks here. The reader and writer are built in, needing no application of
+/// their own, so they can wherever the program runs.
+bool canMakeSpreadsheets();
+
 /// Replaces the file with an Office Open XML workbook of this one sheet, in which every cell is text.
 WriteResult writeSpreadsheet(const QString& path, const Sheet& sheet);

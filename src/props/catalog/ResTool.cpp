@@ -109,6 +109,11 @@ const ResItem* ResTool::find(const QString& fileName) const
     return findItem(m_items, hasFileName(fileName));
 }
 
+void ResTool::prepend(const ResItem& item)
+{
+    m_items.prepend(item);
+}
+
 void ResTool::remove(const QString& fileName)
 {
     m_items.erase(std::remove_if(m_items.begin(), m_items.end(), hasFileName(fileName)), m_items.end());

@@ -38,6 +38,8 @@ public:
     const QString& getFolder() const { return m_folder; }
     const QVector<ResItem>& getItems() const { return m_items; }
     const ResItem* find(const QString& fileName) const;
+    /// Puts a picture that was just made at the head of the list, where the newest ones are.
+    void prepend(const ResItem& item);
     /// Takes the item out of the list; its file stays.
     void remove(const QString& fileName);
     /// Records that the item's file has arrived.

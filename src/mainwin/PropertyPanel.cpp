@@ -1,0 +1,322 @@
+// The property panel of the main window: the editors of the current screen, program, window or page, in a row
+// of group boxes that is rebuilt whenever the current object changes.
+
+#include "app/Log.h"
+#include "app/Str.h"
+#include "app/WndHelper.h"
+#include "editors/EditAnimateDlg.h"
+#include "editors/EditRamTextDlg.h"
+#include "editors/EditTextDlg.h"
+#include "editors/EffectDlg.h"
+#include "hwsetup/connection/DlgCommunication.h"
+#include "hwsetup/connection/DlgPanelProperty.h"
+#include "mainwin/MainWindow.h"
+#include "mainwin/view/DesignWnd.h"
+#include "mainwin/view/PreviewToolBar.h"
+#include "mainwin/view/ScreenWnd.h"
+#include "model/LedPage.h"
+#include "model/LedProgram.h"
+#include "model/LedWindow.h"
+#include "pages/table/LedTablePage.h"
+#include "props/PlayMode.h"
+#include "props/ProgBackground.h"
+#include "props/ProgBorder.h"
+#include "props/SiteDlg.h"
+#include "screen/LedScreen.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+/// Where an editor of a page's row goes, and how wide that is, in line heights.
+struct EditorPlace
+{
+    enum Box { NoBox, Options, Options1, Options2 };
+    enum Width { Free, Fixed11 };
+
+    Box box;
+    Width width;
+    /// The main editor's group has the panel's margins; the others keep their layout's own.
+    bool mainEditor;
+    EditDlg* (*make)(QWidget* owner, LedObjType type);
+};
+
+struct PanelRow
+{
+    LedObjType type;
+    std::vector<EditorPlace> editors;
+    bool stretch;
+};
+
+EditDlg* makeEffect(QWidget*, LedObjType)
+{
+    return new EffectDlg(nullptr);
+}
+
+// The text editors follow the main window's style and palette, so they are its children from the start.
+EditDlg* makeText(QWidget* owner, LedObjType)
+{
+    return new EditTextDlg(owner);
+}
+
+EditDlg* makeAnimateText(QWidget* owner, LedObjType)
+{
+    return new EditAnimateDlg(owner);
+}
+
+EditDlg* makeRamText(QWidget*, LedObjType type)
+{
+    return new EditRamTextDlg(static_cast<int>(type), nullptr);
+}
+
+const std::vector<PanelRow>& panelRows()
+{
+    using P = EditorPlace;
+    static const std::vector<PanelRow> rows = {
+        {LedObjType::Text,
+         {{P::Options, P::Fixed11, false, makeEffect}, {P::NoBox, P::Free, false, makeText}},
+         false},
+        {LedObjType::Animate, {{P::NoBox, P::Free, false, makeAnimateText}}, false},
+        {LedObjType::Stopwatch, {{P::Options2, P::Free, false, makeRamText}}, true},
+        {LedObjType::Counter, {{P::Options2, P::Free, false, makeRamText}}, true},
+    };
+    return rows;
+}
+
+const PanelRow* panelRowOf(LedObjType type)
+{
+    for (const PanelRow& row : panelRows()) {
+        if (row.type == type)
+            return &row;
+    }
+    return nullptr;
+}
+
+QString boxTitle(EditorPlace::Box box)
+{
+    const QString options = str::tr("Options");
+    switch (box) {
+    case EditorPlace::Options1:
+        return options + "-1";
+    case EditorPlace::Options2:
+        return options + "-2";
+    default:
+        return options;
+    }
+}
+
+QWidget* blankSpacer(int width)
+{
+    auto* spacer = new QWidget;
+    spacer->setFixedSize(width, 1);
+    return spacer;
+}
+
+} // namespace
+
+void MainWindow::removeAll(QHBoxLayout* layout)
+{
+    // A table's widget belongs to its page, and has to survive the editor that shows it.
+    if (auto* table = dynamic_cast<LedTablePage*>(m_page))
+        table->detachTable();
+
+    while (QLayoutItem* item = layout->takeAt(layout->count() - 1)) {
+        if (QWidget* widget = item->widget()) {
+            // Until it is gone the editor must neither be seen nor be used on a page that may die now.
+            widget->hide();
+            widget->setEnabled(false);
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    m_panelWidgets.clear();
+    m_siteDlg = nullptr;
+}
+
+void MainWindow::addPanelWidget(QWidget* widget)
+{
+    m_panelLayout->addWidget(widget);
+    m_panelWidgets << widget;
+}
+
+QGroupBox* MainWindow::addPanelGroup(const QString& title, QWidget* content, bool panelMargins)
+{
+    auto* group = new QGroupBox(title);
+    auto* layout = new QVBoxLayout(group);
+    if (panelMargins)
+        layout->setContentsMargins(m_panelMargins);
+    layout->addWidget(content);
+    addPanelWidget(group);
+    return group;
+}
+
+SiteDlg* MainWindow::createSiteDlg(LedWindow* window, LedPage* page)
+{
+    m_siteDlg = new SiteDlg(window, page, nullptr);
+    connect(m_siteDlg, &SiteDlg::posChanged, this, &MainWindow::at_editPosChanged);
+    connect(m_siteDlg, &SiteDlg::nameChanged, this, &MainWindow::at_nameChanged);
+    // A window's border shows on the view as well as a page's window's.
+    connect(m_siteDlg, &SiteDlg::wndBorderChange, this, &MainWindow::at_wndBorderChanged);
+    return m_siteDlg;
+}
+
+void MainWindow::loadObjectLayout(ILedObj* object)
+{
+    if (!object)
+        return;
+    switch (object->getType()) {
+    case LedObjType::Program:
+        loadProgramLayout(static_cast<LedProgram*>(object));
+        m_previewToolBar->setIndex(PreviewToolBar::Keep, 1);
+        break;
+    case LedObjType::Screen:
+        loadScreenLayout(static_cast<LedScreen*>(object));
+        break;
+    case LedObjType::Window:
+        loadWindowLayout(static_cast<LedWindow*>(object));
+        break;
+    default:
+        if (auto* page = dynamic_cast<LedPage*>(object))
+            loadPageLayout(page);
+        break;
+    }
+}
+
+void MainWindow::loadScreenLayout(LedScreen* screen)
+{
+    if (!screen)
+        return;
+    m_previewToolBar->setIndex(PreviewToolBar::Keep, 1);
+    removeAll(m_panelLayout);
+    m_page = nullptr;
+    m_wnd = nullptr;
+
+    const int lh = getLineHeight();
+    auto* property = new DlgPanelProperty(*screen, nullptr);
+    connect(property, &DlgPanelProperty::nameChanged, this, &MainWindow::at_nameChanged);
+    connect(property, &DlgPanelProperty::screenPropertyChanged, this, &MainWindow::at_screenChanged);
+    auto* communication = new DlgCommunication(*screen, nullptr);
+
+    addPanelWidget(blankSpacer(5 * lh));
+    addPanelGroup(str::tr("Panel propertites"), property, true)->setMaximumWidth(12 * lh);
+    addPanelGroup(str::tr("Communication"), communication, true)->setMinimumWidth(11 * lh);
+    m_panelLayout->addStretch();
+
+    const LedProgram* first = screen->childCount() > 0 ? static_cast<LedProgram*>(screen->child(0)) : nullptr;
+    if (first && first->childCount() > 0) {
+        showInScreenView(first->window(0), nullptr);
+    } else {
+        showScreen(screen);
+        m_prog = const_cast<LedProgram*>(first);
+        m_screenWnd->setLedProgram(m_prog);
+        followScreenView();
+        centerScreenView();
+    }
+    m_screen = screen;
+}
+
+void MainWindow::loadProgramLayout(LedProgram* program)
+{
+    if (!program)
+        return;
+    m_previewToolBar->setIndex(PreviewToolBar::Keep, 1);
+    removeAll(m_panelLayout);
+    m_page = nullptr;
+    m_wnd = nullptr;
+
+    const int lh = getLineHeight();
+    auto* playMode = new PlayMode(program, nullptr);
+    playMode->setMaximumWidth(12 * lh);
+    auto* border = new ProgBorder(program, nullptr);
+    auto* background = new ProgBackground(program, nullptr);
+    for (ProgramWidget* tab : {static_cast<ProgramWidget*>(playMode), static_cast<ProgramWidget*>(border),
+                               static_cast<ProgramWidget*>(background)})
+        connect(tab, &ProgramWidget::programPropertyChanged, this, &MainWindow::at_programChanged);
+    auto* more = new QPushButton(str::tr("MORE"));
+    more->setObjectName("btn_more");
+    connect(more, &QPushButton::clicked, this, &MainWindow::at_date_range_click);
+
+    addPanelGroup(str::tr("Properties"), playMode, true)->setFixedWidth(12 * lh);
+    addPanelGroup(str::tr("Color border"), border, true)->setMinimumWidth(11 * lh);
+    addPanelGroup(str::tr("Background"), background, true)->setMinimumWidth(11 * lh);
+    QGroupBox* timing = addPanelGroup(str::tr("Timing"), more, false);
+    timing->setMaximumWidth(8 * lh);
+    timing->layout()->setContentsMargins(lh / 2, 0, lh / 2, 0);
+
+    if (program->childCount() > 0) {
+        showInScreenView(program->window(0), nullptr);
+    } else {
+        if (program->getScreen() != m_screen)
+            showScreen(program->getScreen());
+        m_screenWnd->setLedProgram(program);
+        followScreenView();
+    }
+    m_prog = program;
+}
+
+void MainWindow::loadWindowLayout(LedWindow* window)
+{
+    if (!window)
+        return;
+    m_previewToolBar->setIndex(PreviewToolBar::Keep, 1);
+    removeAll(m_panelLayout);
+    m_page = nullptr;
+    m_wnd = window;
+
+    const int lh = getLineHeight();
+    createSiteDlg(window, nullptr)->setMaximumWidth(11 * lh);
+    addPanelWidget(blankSpacer(12 * lh));
+    addPanelGroup(str::tr("Basic Options"), m_siteDlg, true);
+    m_panelLayout->addStretch();
+
+    showInScreenView(window, nullptr);
+}
+
+void MainWindow::loadPageLayout(LedPage* page)
+{
+    if (!page || !page->getWindow())
+        return;
+    removeAll(m_panelLayout);
+    m_page = page;
+    m_wnd = page->getWindow();
+    showInScreenView(m_wnd, page);
+
+    const int lh = getLineHeight();
+    createSiteDlg(m_wnd, page)->setMaximumWidth(12 * lh);
+    addPanelGroup(str::tr("Basic Options"), m_siteDlg, true)->setFixedWidth(12 * lh);
+
+    addPageEditors(*page);
+
+    m_previewToolBar->setIndex(m_designWnd ? m_designWnd->frameIndex() : PreviewToolBar::Keep,
+                               page->getFrameCount());
+}
+
+void MainWindow::addPageEditors(LedPage& page)
+{
+    const PanelRow* row = panelRowOf(page.getType());
+    if (!row) {
+        logFormat(LogError, "objType is not mached: %d", static_cast<int>(page.getType()));
+        m_panelLayout->addStretch();
+        return;
+    }
+
+    const int lh = getLineHeight();
+    for (const EditorPlace& place : row->editors) {
+        EditDlg* editor = place.make(this, page.getType());
+        editor->setPage(&page);
+        editor->readPageContent();
+        connect(editor, &EditDlg::pageChanged, this, &MainWindow::at_pageContentChanged);
+        if (place.box == EditorPlace::NoBox) {
+            addPanelWidget(editor);
+            continue;
+        }
+        QGroupBox* group = addPanelGroup(boxTitle(place.box), editor, place.mainEditor);
+        if (place.width == EditorPlace::Fixed11)
+            group->setFixedWidth(11 * lh);
+    }
+    if (row->stretch)
+        m_panelLayout->addStretch();
+}
