@@ -105,7 +105,7 @@ protected:
     {
         server.serve(QString("/dlcfg/update/%1_%2.xml").arg(ProductName, getOsType()),
                      QString("<update><version>%1</version><url><en>%2</en></url>"
-                             "<detail><en>Version %1 is out.</en></detail></update>")
+                             "<detail><en>Version %1 is &lt;b&gt;out&lt;/b&gt;.</en></detail></update>")
                          .arg(version)
                          .arg(url)
                          .toUtf8());
@@ -127,7 +127,12 @@ TEST_F(Update, ANewerVersionIsOfferedAndTheSameIsTheLatest)
     offer(241);
     {
         ModalAnswers answers;
-        answers.expectMessage("Version 241 is out.", QMessageBox::No);
+        answers.expect([](QDialog& dialog) {
+            auto& box = static_cast<QMessageBox&>(dialog);
+            EXPECT_EQ(box.text(), "Version 241 is <b>out</b>.");
+            EXPECT_EQ(box.textFormat(), Qt::PlainText);
+            box.button(QMessageBox::No)->click();
+        });
         check();
         QTRY_VERIFY(answers.isDone());
     }
