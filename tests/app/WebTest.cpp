@@ -101,13 +101,13 @@ TEST(WebWithoutService, FailsAtOnceAndSendsNothing)
 class Update : public Web
 {
 protected:
-    void offer(int version, const QString& url = "https://example.org/get")
+    void offer(int version, const QString& url = "https://example.org/get", const QString& language = "en")
     {
         server.serve(QString("/dlcfg/update/%1_%2.xml").arg(ProductName, getOsType()),
                      QString("<update><version>%1</version><url><en>%2</en></url>"
-                             "<detail><en>Version %1 is &lt;b&gt;out&lt;/b&gt;.</en></detail></update>")
+                             "<detail><%3>Version %1 is &lt;b&gt;out&lt;/b&gt;.</%3></detail></update>")
                          .arg(version)
-                         .arg(url)
+                         .arg(url, language)
                          .toUtf8());
     }
 
@@ -154,6 +154,9 @@ TEST_F(Update, ANewerVersionThatCannotBeFetchedEndsLikeAFailedCheck)
         const ModalAnswers noBox;
         check();
     }
+    offer(241, "https://example.org/get", "chs");
+    const ModalAnswers noBox;
+    check();
 }
 
 TEST_F(Update, AnAutomaticCheckWaitsForItsPeriodUnlessTheLastDayIsUnreadable)
