@@ -3,9 +3,11 @@
 #include "app/AppSettings.h"
 #include "app/BuildSwitches.h"
 #include "app/Log.h"
+#include "platform/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -26,11 +28,22 @@ QString helpDir()
     return QDir::cleanPath(programDir.filePath(isInstalled ? installed : "help"));
 }
 
+/// Only a first start gets it: a user who has deleted it does not want it back.
+void placeDemoProject()
+{
+    QFile demo(":/demo/demo.vexaprj");
+    const bool placed =
+        demo.open(QIODevice::ReadOnly) && writeFileAtomically(getDemoProjectPath(), demo.readAll());
+    if (!placed)
+        logFormatStr(LogWarning, "cannot place the demonstration project in %s", getProjDir());
+}
+
 } // namespace
 
 void initDataDirs()
 {
     dataRoot = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Lumetra KVE/";
+    const bool isFirstStart = !QFileInfo::exists(getProjDir());
 
     // A failure shows where the folder is first written to; the log is not open yet.
     for (const QString& folder : {getProjDir(), getExcelDir(), getConfigDir(), getSmartDir(), getTempDir(),
@@ -38,6 +51,8 @@ void initDataDirs()
         if (!folder.isEmpty())
             QDir().mkpath(folder);
     }
+    if (isFirstStart)
+        placeDemoProject();
 }
 
 QString getDataDir()
@@ -48,6 +63,11 @@ QString getDataDir()
 QString getProjDir()
 {
     return below("proj/");
+}
+
+QString getDemoProjectPath()
+{
+    return below("proj/demo.vexaprj");
 }
 
 QString getExcelDir()

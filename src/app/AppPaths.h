@@ -5,11 +5,15 @@
 
 #include <QString>
 
-/// Settles the paths below the user's documents folder and creates the folders that are missing.
+/// Settles the paths below the user's documents folder and creates the folders that are missing. When it
+/// makes the project folder, it puts the demonstration project in it.
 void initDataDirs();
 
 QString getDataDir();
 QString getProjDir();
+/// The project that shows off what the program can do; the main window opens it when no project was open
+/// last time.
+QString getDemoProjectPath();
 QString getExcelDir();
 QString getConfigDir();
 QString getSmartDir();

@@ -4,6 +4,7 @@
 #include "app/BuildSwitches.h"
 #include "app/Log.h"
 #include "app/WndHelper.h"
+#include "editors/ExEffect.h"
 #include "editors/PageControls.h"
 #include "model/Colors.h"
 #include "pages/text/LedHtmlPage.h"
@@ -63,12 +64,6 @@ bool leavesHoldTime(int action)
     return effect != PageAction::ContinuousMoveLeft && effect != PageAction::ContinuousMoveRight;
 }
 
-EditHelper::ExtraEffectEditor& extraEffectEditor()
-{
-    static EditHelper::ExtraEffectEditor editor;
-    return editor;
-}
-
 /// A list that the touch controls do not already prepare scrolls by dragging.
 void letListScroll(QComboBox* combo)
 {
@@ -89,11 +84,6 @@ EditHelper::EditHelper(QObject* parent)
 EditHelper::~EditHelper()
 {
     closePopups();
-}
-
-void EditHelper::setExtraEffectEditor(ExtraEffectEditor editor)
-{
-    extraEffectEditor() = std::move(editor);
 }
 
 void EditHelper::initCtrl(QWidget* dialog, LedHtmlPage* page, ClickableEdit* edit, QComboBox* action,
@@ -216,8 +206,7 @@ void EditHelper::createToolBar(QWidget* parent, QBoxLayout* layout, bool colorfu
         act_span_color = addTool("act_span_color", "span", tr("Render the text with the selected color"),
                                  false, &EditHelper::at_act_span_color_triggered);
     }
-    if (!isMobileOs() && extraEffectEditor() && m_page
-        && (m_page->supportsExEffect() || m_page->isFrameDataNeeded()))
+    if (!isMobileOs() && m_page && (m_page->supportsExEffect() || m_page->isFrameDataNeeded()))
         act_exeffect = addTool("act_exeffect", "exeffect", tr("Ex Effect"), false,
                                &EditHelper::at_act_exeffect_triggered);
     if (m_page && m_page->getType() == LedObjType::Text) {
@@ -516,9 +505,7 @@ void EditHelper::at_act_span_color_triggered()
 
 void EditHelper::at_act_exeffect_triggered()
 {
-    if (!m_page || !extraEffectEditor())
-        return;
-    if (extraEffectEditor()(m_dialog, *m_page))
+    if (m_page && ExEffect::edit(m_dialog, *m_page))
         markChanged();
 }
 

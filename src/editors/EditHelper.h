@@ -35,14 +35,8 @@ public:
     /// How long typing must pause before the change is reported.
     static constexpr int NotifyDelayMs = 100;
 
-    /// Runs the editor of a page's extra effects modally over \a parent; true when it changed the frames.
-    using ExtraEffectEditor = std::function<bool(QWidget* parent, LedPage& page)>;
-
     explicit EditHelper(QObject* parent = nullptr);
     ~EditHelper() override;
-
-    /// The extra effects have an editor of their own, which the tool bar offers once it is known.
-    static void setExtraEffectEditor(ExtraEffectEditor editor);
 
     /// Binds the page and the widgets, any of which may be null, and fills them. \a dialog is the parent of
     /// the pop-ups and dialogs. \a action, \a speed and \a hold are the effect controls of the touch builder.

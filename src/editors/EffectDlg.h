@@ -8,8 +8,9 @@ namespace Ui {
 class EffectDlg;
 }
 
-/// Chooses how a page enters and leaves its window: the effect, its speed, the hold time, the exit and the
-/// step.
+/// Chooses how a page comes onto its window on the card: the entry effect, its speed and the hold time.
+///
+/// The exit effect and the step have rows in the form but stay hidden: pages keep what their file says.
 class EffectDlg : public EditDlg
 {
     Q_OBJECT
@@ -18,7 +19,13 @@ public:
     explicit EffectDlg(QWidget* parent);
     ~EffectDlg() override;
 
+    /// Takes any page; the effect belongs to the base class.
     void readPageContent() override;
+
+private slots:
+    void on_cmb_action_activated(int index);
+    void on_cmb_speed_activated(int index);
+    void on_num_hold_valueChanged(int value);
 
 private:
     std::unique_ptr<Ui::EffectDlg> m_ui;

@@ -14,6 +14,9 @@
 
 namespace {
 
+/// What the "Random" entry of a colour list stores.
+constexpr QRgb RandomColor = 0;
+
 /// The widget over which the pickers open: the panel that holds the editor, when there is one.
 QWidget* pickerParent(EditDlg& editor)
 {
@@ -74,6 +77,18 @@ QString customFontEntryText(const CustomFont& font)
         .arg(font.pointSize);
 }
 
+void fillCardFontSizes(QComboBox* combo)
+{
+    combo->clear();
+    combo->addItems(str::tr("Tiny|Little|Small|Medium|Large").split('|'));
+}
+
+void fillCountTypes(QComboBox* combo)
+{
+    combo->clear();
+    combo->addItems(str::tr("Count down|Timer").split('|'));
+}
+
 PageControls::PageControls(EditDlg& editor)
     : QObject(&editor)
     , m_editor(editor)
@@ -85,15 +100,40 @@ PageControls::~PageControls() = default;
 void PageControls::bindColor(QComboBox* combo, ColorList list, Getter<QRgb> get, Setter<QRgb> set,
                              EditDlg::ChangeType change)
 {
+    bindColorList(combo, list, false, std::move(get), std::move(set), change);
+}
+
+void PageControls::bindColorOrRandom(QComboBox* combo, Getter<QRgb> get, Setter<QRgb> set,
+                                     EditDlg::ChangeType change)
+{
+    bindColorList(combo, ColorList::Foreground, true, std::move(get), std::move(set), change);
+}
+
+void PageControls::fillColors(QComboBox* combo, ColorList list, bool random, QRgb current) const
+{
+    fillPageColors(combo, *m_editor.page(), list, current);
+    if (!random)
+        return;
+    // The entries of the colours keep their selection as they move down.
+    combo->insertItem(0, str::tr("Random"));
+    if (current == RandomColor)
+        combo->setCurrentIndex(0);
+}
+
+void PageControls::bindColorList(QComboBox* combo, ColorList list, bool random, Getter<QRgb> get,
+                                 Setter<QRgb> set, EditDlg::ChangeType change)
+{
     if (!m_editor.page())
         return;
-    fillPageColors(combo, *m_editor.page(), list, get());
+    fillColors(combo, list, random, get());
     connect(combo, qOverload<int>(&QComboBox::activated), this,
-            [this, combo, list, get, set, change](int index) {
-                const std::optional<QRgb> color = chooseColor(&m_editor, combo, index, get());
+            [this, combo, list, random, get, set, change](int index) {
+                const std::optional<QRgb> color = random && index == 0
+                                                      ? std::optional<QRgb>(RandomColor)
+                                                      : chooseColor(&m_editor, combo, index, get());
                 if (!color) {
                     // The list goes on showing what is stored.
-                    fillPageColors(combo, *m_editor.page(), list, get());
+                    fillColors(combo, list, random, get());
                     return;
                 }
                 set(*color);
@@ -103,8 +143,7 @@ void PageControls::bindColor(QComboBox* combo, ColorList list, Getter<QRgb> get,
 
 void PageControls::bindCardFont(QComboBox* combo, Getter<CardFont> get, Setter<const CardFont&> set)
 {
-    combo->clear();
-    combo->addItems(str::tr("Tiny|Little|Small|Medium|Large").split('|'));
+    fillCardFontSizes(combo);
     combo->addItem(QString());
     showCardFont(combo, get());
 

@@ -39,6 +39,13 @@ void setPopupTitle(QComboBox* combo, const QString& title);
 /// The text of the custom entry of a card-font list, such as "Cust:Arial,12".
 QString customFontEntryText(const CustomFont& font);
 
+/// The card's five built-in sizes, whose index is the size that pages store. Binding the list with
+/// PageControls::bindCardFont() adds the custom entry.
+void fillCardFontSizes(QComboBox* combo);
+
+/// The directions of a count, whose index is the page's CountType.
+void fillCountTypes(QComboBox* combo);
+
 /// Binds controls to the properties of the page of one editor, whose pageChanged() it emits.
 class PageControls : public QObject
 {
@@ -56,6 +63,10 @@ public:
     /// A colour list for a colour of the editor's page.
     void bindColor(QComboBox* combo, ColorList list, Getter<QRgb> get, Setter<QRgb> set,
                    EditDlg::ChangeType change = EditDlg::FramesChanged);
+    /// A list of foreground colours whose first entry, "Random", stands for the colour 0, which lets the
+    /// card pick one.
+    void bindColorOrRandom(QComboBox* combo, Getter<QRgb> get, Setter<QRgb> set,
+                           EditDlg::ChangeType change = EditDlg::FramesChanged);
 
     /// The card's built-in sizes and, as the sixth entry, a custom font that the font picker chooses.
     void bindCardFont(QComboBox* combo, Getter<CardFont> get, Setter<const CardFont&> set);
@@ -69,6 +80,9 @@ public:
     void bindPointSize(QComboBox* combo, Getter<int> get, Setter<int> set);
 
 private:
+    void bindColorList(QComboBox* combo, ColorList list, bool random, Getter<QRgb> get, Setter<QRgb> set,
+                       EditDlg::ChangeType change);
+    void fillColors(QComboBox* combo, ColorList list, bool random, QRgb current) const;
     void showCardFont(QComboBox* combo, const CardFont& font);
 
     EditDlg& m_editor;

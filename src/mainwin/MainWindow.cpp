@@ -28,15 +28,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <climits>
+
 namespace {
 
 constexpr int FirstLayoutDelayMs = 10;
+constexpr int ZoomStep = 50;
 constexpr int SyncTickMs = 60000;
 constexpr int PanelHeight = 200;
 constexpr int SkinCount = 4;
@@ -437,8 +441,32 @@ void MainWindow::at_date_range_click()
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!m_inited)
-        QTimer::singleShot(FirstLayoutDelayMs, this, &MainWindow::at_timer);
+    if (m_inited)
+        return;
+    // The layout has given the scroll area its size by now: show the project at once, and settle the view
+    // once the window system has placed the window.
+    if (getLastZoomRate(false) < 0)
+        fitZoomToView();
+    centerScreenView();
+    QTimer::singleShot(FirstLayoutDelayMs, this, &MainWindow::at_timer);
+}
+
+void MainWindow::fitZoomToView()
+{
+    if (!m_screen)
+        return;
+    // Until the user has chosen a zoom, the sign fills the view in steps of the zoom buttons, so that a
+    // small sign is legible; the choice is remembered only once the user makes one.
+    const QSize area = m_scroll->viewport()->size();
+    int zoom = clampZoomRate(0);
+    while (zoom + ZoomStep <= clampZoomRate(INT_MAX)
+           && m_screen->getWidth() * (zoom + ZoomStep) / 100 <= area.width()
+           && m_screen->getHeight() * (zoom + ZoomStep) / 100 <= area.height())
+        zoom += ZoomStep;
+    m_zoom = zoom;
+    const QSignalBlocker quiet(m_previewToolBar);
+    m_previewToolBar->setZoomRate(m_zoom);
+    m_screenWnd->setZoomRate(m_zoom);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -99,7 +99,7 @@ void MainWindow::openStartProject()
 {
     QString path = getLastProjPath();
     if (path.isEmpty())
-        path = getProjDir() + "demo.vexaprj";
+        path = getDemoProjectPath();
     // At start there is no work to keep: a file that is gone gives a new project.
     if (!loadProject(path, false)) {
         logFormatStr(LogWarning, "the last project cannot be opened: %s", path);

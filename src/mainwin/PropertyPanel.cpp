@@ -4,9 +4,18 @@
 #include "app/Log.h"
 #include "app/Str.h"
 #include "app/WndHelper.h"
+#include "editors/AnimateDlg.h"
 #include "editors/EditAnimateDlg.h"
+#include "editors/EditCountdownDlg.h"
+#include "editors/EditCountdownOptionDlg.h"
+#include "editors/EditImageDlg.h"
+#include "editors/EditRamAlbumDlg.h"
+#include "editors/EditRamCounterDlg.h"
+#include "editors/EditRamCustomDlg.h"
+#include "editors/EditRamStopWatchDlg.h"
 #include "editors/EditRamTextDlg.h"
 #include "editors/EditTextDlg.h"
+#include "editors/EditVideoDlg.h"
 #include "editors/EffectDlg.h"
 #include "hwsetup/connection/DlgCommunication.h"
 #include "hwsetup/connection/DlgPanelProperty.h"
@@ -35,7 +44,8 @@ namespace {
 struct EditorPlace
 {
     enum Box { NoBox, Options, Options1, Options2 };
-    enum Width { Free, Fixed11 };
+    /// A fixed width counts line heights; the image editor's ranges from 11 to 15 of them.
+    enum Width { Free = 0, Fixed11 = 11, Fixed12 = 12, From11To15 = -1 };
 
     Box box;
     Width width;
@@ -72,6 +82,13 @@ EditDlg* makeRamText(QWidget*, LedObjType type)
     return new EditRamTextDlg(static_cast<int>(type), nullptr);
 }
 
+/// The editors that need no more than a parent, which a group box becomes.
+template <typename Editor>
+EditDlg* make(QWidget*, LedObjType)
+{
+    return new Editor(nullptr);
+}
+
 const std::vector<PanelRow>& panelRows()
 {
     using P = EditorPlace;
@@ -79,9 +96,28 @@ const std::vector<PanelRow>& panelRows()
         {LedObjType::Text,
          {{P::Options, P::Fixed11, false, makeEffect}, {P::NoBox, P::Free, false, makeText}},
          false},
-        {LedObjType::Animate, {{P::NoBox, P::Free, false, makeAnimateText}}, false},
-        {LedObjType::Stopwatch, {{P::Options2, P::Free, false, makeRamText}}, true},
-        {LedObjType::Counter, {{P::Options2, P::Free, false, makeRamText}}, true},
+        {LedObjType::Image,
+         {{P::Options1, P::Fixed11, false, makeEffect},
+          {P::Options2, P::From11To15, true, make<EditImageDlg>}},
+         true},
+        {LedObjType::Animate,
+         {{P::Options, P::Fixed11, false, make<AnimateDlg>}, {P::NoBox, P::Free, false, makeAnimateText}},
+         false},
+        {LedObjType::Video, {{P::Options, P::Free, true, make<EditVideoDlg>}}, true},
+        {LedObjType::Count,
+         {{P::Options, P::Free, true, make<EditCountdownDlg>},
+          {P::Options2, P::Free, false, make<EditCountdownOptionDlg>}},
+         true},
+        {LedObjType::Stopwatch,
+         {{P::Options, P::Free, true, make<EditRamStopWatchDlg>}, {P::Options2, P::Free, false, makeRamText}},
+         true},
+        {LedObjType::Counter,
+         {{P::Options, P::Free, true, make<EditRamCounterDlg>}, {P::Options2, P::Free, false, makeRamText}},
+         true},
+        {LedObjType::RamCustom, {{P::Options, P::Fixed12, true, make<EditRamCustomDlg>}}, true},
+        {LedObjType::Album,
+         {{P::Options, P::Fixed11, false, makeEffect}, {P::Options, P::Fixed12, true, make<EditRamAlbumDlg>}},
+         true},
     };
     return rows;
 }
@@ -314,8 +350,12 @@ void MainWindow::addPageEditors(LedPage& page)
             continue;
         }
         QGroupBox* group = addPanelGroup(boxTitle(place.box), editor, place.mainEditor);
-        if (place.width == EditorPlace::Fixed11)
-            group->setFixedWidth(11 * lh);
+        if (place.width == EditorPlace::From11To15) {
+            editor->setMinimumWidth(11 * lh);
+            editor->setMaximumWidth(15 * lh);
+        } else if (place.width != EditorPlace::Free) {
+            group->setFixedWidth(place.width * lh);
+        }
     }
     if (row->stretch)
         m_panelLayout->addStretch();

@@ -132,8 +132,12 @@ void MainWindow::at_pageContentChanged(int type)
         return;
     if (LedProject* project = m_page->getProject())
         project->setModified();
-    if (type != 1)
+    if (type != 1) {
+        // Speeds and hold times change no frame, but the preview plays a copy that must take them up.
+        if (m_screenWnd->isRunning())
+            m_screenWnd->refresh();
         return;
+    }
 
     const QRect before = m_wnd ? m_wnd->getRect() : QRect();
     m_page->prepare(true, false);

@@ -55,6 +55,11 @@ void setUpPictureRow(ClickableLabel* picture, QAbstractButton* remove)
     remove->setIconSize(getIconSize());
     remove->setIcon(uiIcon("delete"));
     remove->setToolTip(str::tr("Delete"));
+    setUpPictureBox(picture);
+}
+
+void setUpPictureBox(ClickableLabel* picture)
+{
     picture->setStyleSheet("background-color: black;");
     picture->setFixedHeight(getLineHeight());
     if (!isMobile())

@@ -54,8 +54,9 @@ private:
 /// The size of the screen that \a object lies on; empty when it lies on none.
 QSize screenSizeOf(const ILedObj& object);
 
-/// Gives the delete button its icon and the picture label its look; the caller connects the label's press
-/// host.
+/// Gives the picture label its look; the caller connects its press host.
+void setUpPictureBox(ClickableLabel* picture);
+/// The same, and gives the delete button its icon.
 void setUpPictureRow(ClickableLabel* picture, QAbstractButton* remove);
 
 /// Empties the picture and names it "None".

@@ -4,6 +4,7 @@
 #include "editors/EditHelper.h"
 #include "editors/EditRamTextDlg.h"
 #include "editors/EditTextDlg.h"
+#include "editors/Editing.h"
 #include "pages/animate/LedAnimatePage.h"
 #include "pages/live/LedRamCounterPage.h"
 #include "pages/live/LedRamStopwatchPage.h"
@@ -24,20 +25,6 @@
 namespace {
 
 using TextEditors = ShellTest;
-
-QStringList itemsOf(const QComboBox& combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items.append(combo.itemText(i));
-    return items;
-}
-
-void open(EditDlg& editor, LedPage& page)
-{
-    editor.setPage(&page);
-    editor.readPageContent();
-}
 
 } // namespace
 
@@ -109,30 +96,29 @@ TEST_F(TextEditors, ToolsDependOnThePageAndTheScreen)
     child<QAction>(editor, "act_antialias").trigger();
     EXPECT_TRUE(text.isAntialias());
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(editor.findChild<QAction*>("act_exeffect"), nullptr) << "no editor of extra effects is known";
 }
 
 TEST_F(TextEditors, TheExtraEffectsAreEditedApart)
 {
-    std::vector<bool> answers{false, true};
-    EditHelper::setExtraEffectEditor([&answers](QWidget*, LedPage& page) {
-        page.setStreamerSpeed(3);
-        const bool changed = answers.front();
-        answers.erase(answers.begin());
-        return changed;
-    });
     TestTree tree;
     auto& text = tree.addPage<LedTextPage>();
     EditTextDlg editor(nullptr);
     open(editor, text);
     QSignalSpy changes(&editor, &EditDlg::pageChanged);
 
+    ModalAnswers answers;
+    answers.expect([](QDialog& extra) { extra.reject(); });
+    answers.expect([](QDialog& extra) {
+        click(extra, "btn_del");
+        extra.reject();
+    });
     child<QAction>(editor, "act_exeffect").trigger();
-    EXPECT_EQ(text.getStreamerSpeed(), 3);
-    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(changes.count(), 0) << "closed unchanged";
+    text.setStreamerEnabled(true);
     child<QAction>(editor, "act_exeffect").trigger();
+    EXPECT_TRUE(answers.isDone());
+    EXPECT_FALSE(text.isStreamerEnabled());
     EXPECT_EQ(changes.count(), 1);
-    EditHelper::setExtraEffectEditor({});
 }
 
 TEST_F(TextEditors, TheFixedTextsStylesWaitForAText)

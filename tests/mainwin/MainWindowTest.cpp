@@ -87,6 +87,9 @@ QString firstScreenName(MainWindow& window)
 class MainWindowTest : public testing::Test
 {
 protected:
+    /// Most cases start from an untitled project, as after a first start whose demonstration was deleted.
+    MainWindowTest() { QFile::remove(getDemoProjectPath()); }
+
     /// A window that opens \a path at start, as after a run that closed with it.
     std::unique_ptr<MainWindow> openWith(const QString& path)
     {
@@ -101,13 +104,21 @@ protected:
     ModalAnswers m_answers;
 };
 
-TEST_F(MainWindowTest, StartsWithTheLastProjectOrElseAnUntitledOne)
+TEST_F(MainWindowTest, StartsWithTheLastProjectOrTheDemonstrationOrElseAnUntitledOne)
 {
     {
         MainWindow window;
         EXPECT_EQ(window.windowTitle(), UntitledTitle);
         EXPECT_TRUE(window.project().getFilePath().isEmpty());
         EXPECT_EQ(window.project().child(0)->child(0)->childCount(), 1) << "a first program is made";
+    }
+    // A first start puts the demonstration in place.
+    ASSERT_TRUE(QDir(getProjDir()).removeRecursively());
+    m_shell.restart();
+    {
+        MainWindow window;
+        EXPECT_EQ(window.project().getFilePath(), getDemoProjectPath());
+        EXPECT_EQ(window.project().child(0)->child(0)->childCount(), 2);
     }
 
     writeProject(pathOf("shop.vexaprj"));

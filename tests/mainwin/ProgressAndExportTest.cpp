@@ -9,6 +9,7 @@
 #include "support/Ui.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
@@ -89,6 +90,27 @@ TEST_F(Operation, EveryWayOfClosingCancelsAndWaitsForTheOperation)
     }
 }
 
+TEST_F(Operation, TheNextPhaseDoesNotForgetACancel)
+{
+    RunningCard card;
+    card.attach(m_sign.screen);
+    DlgProgress dialog(m_sign.screen, MODE_SEND, nullptr);
+    bool cancelled = false;
+    bool goesOn = true;
+    QObject::connect(&child<QProgressBar>(dialog, "prog"), &QProgressBar::valueChanged, [&] {
+        if (std::exchange(cancelled, true))
+            return;
+        click(dialog, "btn_cancel");
+        dialog.setRange(10, "next");
+        goesOn = dialog.setPos(1, {}, true);
+    });
+    m_answers.expect([](QDialog&) {});
+
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(goesOn);
+}
+
 TEST_F(Operation, ExportReplacesTheFolderWritesWifiAndEjects)
 {
     const QString drive = m_drives.plugIn("STICK");
@@ -138,6 +160,75 @@ TEST_F(Operation, FailedExportIsNotEjectedAndALinkedFolderIsNotEmptied)
     m_answers.expect(confirm("Finish writing")).expectMessage("Write data error");
     click(dialog, "btn_save");
     EXPECT_EQ(m_drives.all().size(), 1);
+}
+
+TEST_F(Operation, ResetsWifiAndEmptiesTheFolderEvenWhenTheWriteIsCancelled)
+{
+    const QString drive = m_drives.plugIn("STICK");
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    click(dialog, "cb_eject");
+    m_answers.expect([](QDialog& wifi) { click(wifi, "btn_reset"); });
+    click(dialog, "cb_wifi");
+    m_answers.expect(confirm("Finish writing"));
+    click(dialog, "btn_save");
+    EXPECT_EQ(readFile(drive + "/LUMETRA/Wi-Fi.txt"), "?RST=1&");
+
+    writeFile(drive + "/LUMETRA/stale", "old");
+    m_answers.expect([](QDialog& progress) { click(progress, "btn_cancel"); });
+    click(dialog, "btn_save");
+    EXPECT_EQ(QDir(drive + "/LUMETRA").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST_F(Operation, OffersWhatTheCardFamilyTakesAndSizesTheDrives)
+{
+    const struct
+    {
+        quint16 card;
+        bool importType;
+        bool module;
+    } families[] = {
+        {TestCards::Older, false, false},
+        {TestCards::Rk, true, false},
+        {TestCards::Rz, false, true},
+        {TestCards::Rjv, false, true},
+    };
+    for (const auto& family : families) {
+        m_sign.screen.setCardType(CardType(family.card));
+        DlgUDisk dialog(m_sign.screen, nullptr);
+        EXPECT_EQ(child(dialog, "cmb_imtype").isVisibleTo(&dialog), family.importType) << family.card;
+        EXPECT_EQ(child(dialog, "lb_im").isVisibleTo(&dialog), family.importType) << family.card;
+        EXPECT_EQ(child(dialog, "cb_rzmodule").isVisibleTo(&dialog), family.module) << family.card;
+    }
+
+    m_drives.plugIn("EXACT", true, qint64(1024) << 20);
+    m_drives.plugIn("ABOVE", true, qint64(1025) << 20);
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    const auto& drives = child<QComboBox>(dialog, "cmb_udisk");
+    ASSERT_EQ(drives.count(), 2);
+    EXPECT_TRUE(drives.itemText(0).endsWith("/ABOVE [1GB FAT] - ABOVE")) << drives.itemText(0);
+    EXPECT_TRUE(drives.itemText(1).endsWith("/EXACT [1024MB FAT] - EXACT")) << drives.itemText(1);
+}
+
+TEST_F(Operation, OptionsThatCarryTheScreensSettingsAreConfirmed)
+{
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    auto& brightness = child<QCheckBox>(dialog, "cb_bright");
+    auto& power = child<QComboBox>(dialog, "cmb_power");
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        m_answers.expectMessage("brightness settings", answer);
+        click(brightness);
+        EXPECT_EQ(brightness.isChecked(), answer == QMessageBox::Yes);
+
+        m_answers.expectMessage("turn on and off", answer);
+        choose(dialog, "cmb_power", 1);
+        EXPECT_EQ(power.currentIndex(), answer == QMessageBox::Yes ? 1 : 0);
+    }
+    // Clearing or cancelling asks nothing.
+    click(brightness);
+    choose(dialog, "cmb_power", 2);
+    EXPECT_FALSE(brightness.isChecked());
 }
 
 TEST_F(Operation, PanelParametersNeedTheirAccessCode)

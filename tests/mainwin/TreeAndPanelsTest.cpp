@@ -1,4 +1,5 @@
 #include "app/AppSettings.h"
+#include "app/WndHelper.h"
 #include "editors/EditDlg.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/view/DesignWnd.h"
@@ -7,7 +8,11 @@
 #include "model/LedProgram.h"
 #include "model/LedWindow.h"
 #include "pages/LedWeatherPage.h"
+#include "pages/animate/LedAnimatePage.h"
 #include "pages/live/LedClockPage.h"
+#include "pages/live/LedCountPage.h"
+#include "pages/live/LedRamCounterPage.h"
+#include "pages/live/LedRamStopwatchPage.h"
 #include "pages/media/LedImagePage.h"
 #include "pages/table/LedTablePage.h"
 #include "pages/text/LedTextPage.h"
@@ -18,6 +23,7 @@
 #include "support/Ui.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -292,6 +298,28 @@ TEST_F(MainWindowTree, ATickChangesOnlyTheSelectionWhetherClickedOrSpaced)
     EXPECT_EQ(item("P2")->checkState(0), Qt::Checked);
 }
 
+TEST_F(MainWindowTree, MediaAndAnimationPagesShowTheirEditors)
+{
+    openSample();
+    clickItem("I1");
+    EXPECT_EQ(panel(), QStringList({"Basic Options", "Options-1", "Options-2", "~"}));
+    EXPECT_GE(panelWidget("EditImageDlg").minimumWidth(), 11 * getLineHeight());
+
+    clickItem("P1");
+    window.at_add_animate();
+    EXPECT_EQ(panel(), QStringList({"Basic Options", "Options", "EditAnimateDlg"}));
+    auto& types = dynamic_cast<QComboBox&>(panelWidget("cmb_type"));
+    choose(panelWidget("AnimateDlg"), "cmb_type", types.findText("Wave"));
+    auto* animate = dynamic_cast<LedAnimatePage*>(program(0, 0).window(1)->page(0));
+    ASSERT_TRUE(animate);
+    EXPECT_EQ(animate->getActionName(), "5");
+
+    clickItem("P1");
+    window.at_add_video();
+    EXPECT_EQ(panel(), QStringList({"Basic Options", "Options", "~"}));
+    EXPECT_NO_FATAL_FAILURE(panelWidget("EditVideoDlg"));
+}
+
 TEST_F(MainWindowTree, NewWindowsFindRoomBesideAndBelowTheOthers)
 {
     struct Case
@@ -466,6 +494,50 @@ TEST_F(MainWindowTree, PanelsShowTheGroupsOfEachKindInOrder)
     clickItem("Sky");
     EXPECT_EQ(panel(), QStringList({"Basic Options", "~"}));
     EXPECT_TRUE(Shell::logFileText().contains("objType is not mached: 20"));
+}
+
+TEST_F(MainWindowTree, TheCountingPagesShowTheirEditorsSideBySide)
+{
+    openSample();
+    LedWindow& w = *program(0, 1).window(0);
+    addPage<LedCountPage>(w, "C");
+    addPage<LedRamStopwatchPage>(w, "S");
+    addPage<LedRamCounterPage>(w, "N");
+    addPage<LedRamCustomPage>(w, "M");
+    addPage<LedRamAlbumPage>(w, "A1");
+    window.at_context_menu_click();
+
+    const int lh = getLineHeight();
+    clickItem("C");
+    EXPECT_EQ(panel(), QStringList({"Basic Options", "Options", "Options-2", "~"}));
+    EXPECT_STREQ(panelWidget("EditCountdownDlg").metaObject()->className(), "EditCountdownDlg");
+    EXPECT_STREQ(panelWidget("EditCountdownOptionDlg").metaObject()->className(), "EditCountdownOptionDlg");
+    clickItem("S");
+    EXPECT_EQ(panel(), QStringList({"Basic Options", "Options", "Options-2", "~"}));
+    EXPECT_STREQ(panelWidget("EditRamStopWatchDlg").metaObject()->className(), "EditRamStopWatchDlg");
+    clickItem("N");
+    EXPECT_STREQ(panelWidget("EditRamCounterDlg").metaObject()->className(), "EditRamCounterDlg");
+    EXPECT_STREQ(panelWidget("EditRamTextDlg").metaObject()->className(), "EditRamTextDlg");
+    clickItem("M");
+    EXPECT_EQ(panel(), QStringList({"Basic Options", "Options", "~"}));
+    EXPECT_STREQ(panelWidget("EditCustomDlg").metaObject()->className(), "EditRamCustomDlg");
+    EXPECT_EQ(panelWidget("EditCustomDlg").parentWidget()->width(), 12 * lh);
+    clickItem("A1");
+    EXPECT_EQ(panel(), QStringList({"Basic Options", "Options", "Options", "~"}));
+    EXPECT_STREQ(panelWidget("EditCustomDlg").metaObject()->className(), "EditRamAlbumDlg");
+    EXPECT_EQ(panelWidget("EditCustomDlg").parentWidget()->width(), 12 * lh);
+
+    // A change that the card alone shows marks the project; one that the preview shows draws again.
+    ASSERT_TRUE(window.saveProject(folder.filePath("saved.vexaprj")));
+    clickItem("S");
+    auto& stopwatch = static_cast<LedRamStopwatchPage&>(*w.page(3));
+    const QImage before = stopwatch.getFrame(0);
+    type(panelWidget("EditRamStopWatchDlg"), "sb_number", "4");
+    EXPECT_TRUE(window.project().isModified());
+    EXPECT_EQ(stopwatch.getIndex(), 4);
+    EXPECT_EQ(stopwatch.getFrame(0), before);
+    type(panelWidget("EditRamStopWatchDlg"), "sb_initial", "3599");
+    EXPECT_NE(stopwatch.getFrame(0), before);
 }
 
 TEST_F(MainWindowTree, AnEditorsChangeIsRenderedOnlyWhenItSaysSo)

@@ -20,6 +20,9 @@
 
 namespace {
 
+/// The items of "Timing On/Off".
+enum PowerChoice { NoPowerChange, UseTimingSleep };
+
 QString driveText(const Drive& drive)
 {
     const qint64 megabytes = drive.size >> 20;
@@ -48,6 +51,7 @@ DlgUDisk::DlgUDisk(LedScreen& screen, QWidget* parent)
     setTexts();
     addPromptCodes();
 
+    m_ui->btn_help->setEnabled(false);
     m_ui->btn_help->hide();
     m_ui->cb_rzmodule->setHidden(!screen.isRjvRzFamily());
     m_ui->lb_im->setHidden(!screen.isRkxx());
@@ -125,7 +129,7 @@ SendParam DlgUDisk::exportParam(const QString& folder) const
     param.folder = folder;
     param.toDisk = true;
     param.withBrightness = m_ui->cb_bright->isChecked();
-    param.withOnOff = m_ui->cmb_power->currentIndex() > 0;
+    param.withOnOff = m_ui->cmb_power->currentIndex() != NoPowerChange;
     param.withPanelParams = m_ui->cb_panelparam->isChecked();
     param.withModule = m_ui->cb_rzmodule->isChecked();
     param.syncTime = m_ui->cb_synctime->isChecked();
@@ -185,6 +189,26 @@ void DlgUDisk::on_cb_wifi_clicked(bool checked)
     // The file resets the module in any mode but that of an access point.
     m_wifi.mode = dialog.getMode() == DlgWifiUdisk::Set ? WifiAccessPoint : WifiStation;
     m_ui->cb_wifi->setChecked(dialog.getMode() != DlgWifiUdisk::Cancelled);
+}
+
+// The disk carries what the screen holds, not something chosen here: the user should know that first.
+
+void DlgUDisk::on_cb_bright_clicked(bool checked)
+{
+    const QString question =
+        str::tr("The disk will give the card the brightness settings that are stored with this screen. "
+                "Include them?");
+    if (checked)
+        m_ui->cb_bright->setChecked(questionBox(this, m_ui->cb_bright->text(), question) == QMessageBox::Yes);
+}
+
+void DlgUDisk::on_cmb_power_activated(int index)
+{
+    const QString question =
+        str::tr("The disk will give the card the times to turn on and off that are stored with this screen. "
+                "Include them?");
+    if (index == UseTimingSleep && questionBox(this, m_ui->lb_turn->text(), question) != QMessageBox::Yes)
+        m_ui->cmb_power->setCurrentIndex(NoPowerChange);
 }
 
 void DlgUDisk::on_btn_cancle_clicked()

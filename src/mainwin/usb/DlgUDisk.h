@@ -26,6 +26,8 @@ public:
 private slots:
     void on_cb_panelparam_clicked(bool checked);
     void on_cb_wifi_clicked(bool checked);
+    void on_cb_bright_clicked(bool checked);
+    void on_cmb_power_activated(int index);
     void on_btn_save_clicked();
     void on_btn_cancle_clicked();
     void on_btn_help_clicked();
