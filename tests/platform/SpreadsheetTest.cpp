@@ -2,6 +2,7 @@
 #include "support/Files.h"
 #include "support/Printers.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,43 @@ TEST_F(Spreadsheet, GivesBackExactlyWhatItWrote)
         }
     }
     EXPECT_TRUE(roundTrip(Sheet()).isEmpty());
+}
+
+// Python's own zip and XML readers stand for another spreadsheet program.
+constexpr char ReadWithPython[] = R"(
+import sys, zipfile, xml.etree.ElementTree as tree
+ns = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main"}
+book = zipfile.ZipFile(sys.argv[1])
+assert book.testzip() is None
+for name in book.namelist():
+    if name.endswith(".xml") or name.endswith(".rels"):
+        tree.fromstring(book.read(name))
+sheet = tree.fromstring(book.read("xl/worksheets/sheet1.xml"))
+strings = ["".join(t.text or "" for t in si.iter("{%s}t" % ns["m"]))
+           for si in tree.fromstring(book.read("xl/sharedStrings.xml")).findall("m:si", ns)]
+cells = {}
+for c in sheet.iter("{%s}c" % ns["m"]):
+    v = c.find("m:v", ns)
+    is_ = c.find("m:is", ns)
+    if c.get("t") == "s":
+        cells[c.get("r")] = strings[int(v.text)]
+    elif is_ is not None:
+        cells[c.get("r")] = "".join(t.text or "" for t in is_.iter("{%s}t" % ns["m"]))
+    elif v is not None:
+        cells[c.get("r")] = v.text
+merges = [m.get("ref") for m in sheet.iter("{%s}mergeCell" % ns["m"])]
+fonts = [f.find("m:name", ns).get("val") for f in tree.fromstring(book.read("xl/styles.xml")).iter("{%s}font" % ns["m"])]
+print(cells.get("B2"), cells.get("B4"), cells.get("AB5"), ",".join(merges), "DejaVu Sans" in fonts, sep="|")
+)";
+
+TEST_F(Spreadsheet, AnotherProgramReadsOurWorkbook)
+{
+    ASSERT_TRUE(writeSpreadsheet(m_path, readSample("formats.xlsx")));
+    QProcess python;
+    python.start("python3", {"-c", ReadWithPython, m_path});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(python.readAllStandardError(), "");
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), "Menu 菜单|12.5|7|B2:C3|True");
 }
 
 TEST_F(Spreadsheet, RefusesWhatIsNoSoundWorkbook)

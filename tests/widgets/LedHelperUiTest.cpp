@@ -1,3 +1,4 @@
+#include "link/wire/Protocol.h"
 #include "model/LedPage.h"
 #include "model/LedProgram.h"
 #include "model/LedWindow.h"
@@ -5,6 +6,7 @@
 #include "support/Printers.h"
 #include "support/RunningCard.h"
 #include "support/Ui.h"
+#include "widgets/CommandResult.h"
 #include "widgets/LedHelperUi.h"
 
 #include <QApplication>
@@ -82,4 +84,30 @@ TEST_F(LedHelperUi, TheBorderPreviewIsThePictureWhileTheBorderIsOn)
     EXPECT_TRUE(LedHelper::getBorderPreview(first).isNull());
     first.setBorderEnabled(true);
     EXPECT_EQ(LedHelper::getBorderPreview(first).height(), first.getBorderWidth());
+}
+
+TEST(DeviceCompat, WarnsOfEachThingThatThisProgramCannotServe)
+{
+    const QString version = "Current software version is lower";
+    const QString communication = "Communication type is not recognized";
+    const QString program = "Program type is not recognized";
+    const struct
+    {
+        XData info;
+        QStringList warnings;
+    } cases[] = {
+        {{{XDataMinSoftware, 241}, {XDataTypes, 0x0201}}, {version}},
+        {{{XDataMinSoftware, 240}, {XDataTypes, 0x0103}}, {communication}},
+        {{{XDataTypes, 0x0402}}, {program}},
+        {{{XDataTypes, 0}}, {communication, program}},
+        {{{XDataTypes, 0x0302}}, {}},
+        {{{1, 7}}, {}},
+        {{}, {}},
+    };
+    for (const auto& [info, warnings] : cases) {
+        ModalAnswers answers;
+        for (const QString& warning : warnings)
+            answers.expectMessage(warning);
+        EXPECT_EQ(checkDeviceCompat(info, nullptr), warnings.isEmpty()) << warnings.join(", ");
+    }
 }

@@ -5,6 +5,7 @@
 #include "widgets/DlgSelect.h"
 #include "widgets/DlgSpace.h"
 #include "widgets/TopBar.h"
+#include "widgets/UiHelpers.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimeEdit>
 
 #include <gtest/gtest.h>
 
@@ -111,4 +113,24 @@ TEST(ArrowTable, DrawsFromCellToCell)
     EXPECT_EQ(picture.pixelColor(centre(1, 3) + QPoint(1, 1)), QColor(Qt::green));
     EXPECT_EQ(picture.pixelColor(centre(0, 3) + QPoint(-4, 1)), QColor(Qt::red));
     EXPECT_NE(picture.pixelColor(centre(1, 0) + QPoint(1, 1)), QColor(Qt::green));
+}
+
+TEST(TimingTimes, StayWithinTheDayWhateverTheOffset)
+{
+    QTimeEdit edit;
+    const struct
+    {
+        QTime shown;
+        int offset;
+        quint16 stored;
+    } cases[] = {{{0, 0}, -1, 1439}, {{23, 59}, 1, 0}, {{12, 30}, 0, 750}, {{1, 0}, -1500, 0}};
+    for (const auto& [shown, offset, stored] : cases) {
+        edit.setTime(shown);
+        EXPECT_EQ(readTimingTime(&edit, true, offset), stored) << shown.toString();
+        EXPECT_EQ(readTimingTime(&edit, false, offset), stored | 0x8000) << shown.toString();
+        EXPECT_TRUE(writeTimingTime(&edit, stored, -offset));
+        EXPECT_EQ(edit.time(), shown);
+        EXPECT_FALSE(writeTimingTime(&edit, stored | 0x8000, -offset));
+        EXPECT_EQ(edit.time(), shown);
+    }
 }

@@ -37,6 +37,8 @@ DlgLogin::DlgLogin(const QString& passwordFile, QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     m_ui->lb_title->setText(str::tr("Please enter a new password"));
+    // The page's title asks for the password; the second field would otherwise say nothing.
+    m_ui->edit_pwd_setup_confirm->setPlaceholderText(str::tr("Please confirm the new password"));
     m_ui->btn_ok->setText(str::tr("OK"));
     m_ui->lb_enter->setText(str::tr("Please enter your password"));
     m_ui->btn_start->setText(str::tr("Start Up"));
