@@ -67,6 +67,17 @@ void setPopupTitle(QComboBox* combo, const QString& title)
         touch->setTitle(title);
 }
 
+void showListedColor(QComboBox* combo, QRgb color)
+{
+    // Lists that start at black hold each mask at its own index.
+    int index = colorMaskOf(color);
+    if (index >= combo->count())
+        index = MaskRed;
+    if (isCustomColorEntry(combo, index))
+        setCustomColorEntry(combo, index, color);
+    combo->setCurrentIndex(index);
+}
+
 QString customFontEntryText(const CustomFont& font)
 {
     return QString("%1:%2,%3")
@@ -82,6 +93,11 @@ PageControls::PageControls(EditDlg& editor)
 
 PageControls::~PageControls() = default;
 
+void PageControls::setWriteCondition(Getter<bool> condition)
+{
+    m_writeCondition = std::move(condition);
+}
+
 void PageControls::bindColor(QComboBox* combo, ColorList list, Getter<QRgb> get, Setter<QRgb> set,
                              EditDlg::ChangeType change)
 {
@@ -90,6 +106,8 @@ void PageControls::bindColor(QComboBox* combo, ColorList list, Getter<QRgb> get,
     fillPageColors(combo, *m_editor.page(), list, get());
     connect(combo, qOverload<int>(&QComboBox::activated), this,
             [this, combo, list, get, set, change](int index) {
+                if (!mayWrite())
+                    return;
                 const std::optional<QRgb> color = chooseColor(&m_editor, combo, index, get());
                 if (!color) {
                     // The list goes on showing what is stored.
@@ -109,6 +127,8 @@ void PageControls::bindCardFont(QComboBox* combo, Getter<CardFont> get, Setter<c
     showCardFont(combo, get());
 
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this, combo, get, set](int index) {
+        if (!mayWrite())
+            return;
         CardFont font = get();
         if (index < CustomFontNum) {
             font.size = index;
@@ -144,6 +164,8 @@ void PageControls::bindFontFamily(QComboBox* combo, bool all, Getter<QString> ge
     fillFontCombo(combo, all);
     showFontFamily(combo, get());
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this, combo, set] {
+        if (!mayWrite())
+            return;
         set(currentFontFamily(combo));
         emit m_editor.pageChanged(EditDlg::FramesChanged);
     });
@@ -155,7 +177,7 @@ void PageControls::bindPointSize(QComboBox* combo, Getter<int> get, Setter<int> 
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this, combo, set](int index) {
         bool isNumber = false;
         const int size = combo->itemText(index).toInt(&isNumber);
-        if (!isNumber)
+        if (!isNumber || !mayWrite())
             return;
         set(size);
         emit m_editor.pageChanged(EditDlg::FramesChanged);
