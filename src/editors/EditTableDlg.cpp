@@ -27,6 +27,7 @@ constexpr int VerticalBits = 0x1E0;
 constexpr int HeaviestNormalWeight = 57;
 constexpr int NewTableSize = 2;
 constexpr int DefaultPointSize = 12;
+constexpr int MinFontListLines = 5;
 
 const QString SaveFilter = QStringLiteral("Excel(*.xls *.xlsx)");
 const QString OpenFilter = QStringLiteral("(*.xls *.xlsx)");
@@ -53,6 +54,8 @@ EditTableDlg::EditTableDlg(QWidget* parent)
     , m_timer(new QTimer(this))
 {
     m_ui->setupUi(this);
+    // Sized to its longest family, the font list would keep the editor too wide for the panel.
+    m_ui->cmb_font->setMinimumWidth(MinFontListLines * getLineHeight());
     setPopupTitle(m_ui->cmb_font, str::tr("Font"));
     setPopupTitle(m_ui->cmb_size, str::tr("Size"));
     for (QComboBox* combo : {m_ui->cmb_f_color, m_ui->cmb_g_color, m_ui->cmb_e_color})

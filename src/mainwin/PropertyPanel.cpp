@@ -6,6 +6,7 @@
 #include "app/WndHelper.h"
 #include "editors/EditAnimateDlg.h"
 #include "editors/EditRamTextDlg.h"
+#include "editors/EditTableDlg.h"
 #include "editors/EditTextDlg.h"
 #include "editors/EffectDlg.h"
 #include "hwsetup/connection/DlgCommunication.h"
@@ -67,6 +68,11 @@ EditDlg* makeAnimateText(QWidget* owner, LedObjType)
     return new EditAnimateDlg(owner);
 }
 
+EditDlg* makeTable(QWidget*, LedObjType)
+{
+    return new EditTableDlg(nullptr);
+}
+
 EditDlg* makeRamText(QWidget*, LedObjType type)
 {
     return new EditRamTextDlg(static_cast<int>(type), nullptr);
@@ -80,6 +86,9 @@ const std::vector<PanelRow>& panelRows()
          {{P::Options, P::Fixed11, false, makeEffect}, {P::NoBox, P::Free, false, makeText}},
          false},
         {LedObjType::Animate, {{P::NoBox, P::Free, false, makeAnimateText}}, false},
+        {LedObjType::Table,
+         {{P::Options, P::Fixed11, false, makeEffect}, {P::NoBox, P::Free, false, makeTable}},
+         false},
         {LedObjType::Stopwatch, {{P::Options2, P::Free, false, makeRamText}}, true},
         {LedObjType::Counter, {{P::Options2, P::Free, false, makeRamText}}, true},
     };
