@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QScopeGuard>
@@ -72,8 +73,11 @@ EditTableDlg::EditTableDlg(QWidget* parent)
 
 EditTableDlg::~EditTableDlg()
 {
+    // Nobody is to hear from an editor that goes.
+    m_timer->stop();
     // Should the owner have forgotten to take the table back, it must still not die with the editor.
     if (m_table) {
+        m_table->removeEventFilter(this);
         m_ui->verticalLayout->removeWidget(m_table);
         if (m_table->parent() == this)
             m_table->setParent(nullptr);
@@ -151,6 +155,7 @@ void EditTableDlg::readPageContent()
     if (const QTableWidgetItem* item = currentItem())
         showCellFormat(*item);
 
+    m_table->installEventFilter(this);
     connect(m_table, &QTableWidget::cellPressed, this, &EditTableDlg::at_table_cellPressed);
     connect(m_table, &QTableWidget::cellChanged, this, &EditTableDlg::at_table_cellChanged);
     connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this,
@@ -255,11 +260,12 @@ void EditTableDlg::changeSelectedItems(const std::function<void(QTableWidgetItem
     forEachItem(*m_table, selectedBlock(), change);
 }
 
-void EditTableDlg::hideEvent(QHideEvent* event)
+bool EditTableDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_timer->isActive())
+    if (watched == m_table && event->type() == QEvent::ParentChange && m_table->parent() != this
+        && m_timer->isActive())
         at_timeout();
-    EditDlg::hideEvent(event);
+    return EditDlg::eventFilter(watched, event);
 }
 
 // Fonts

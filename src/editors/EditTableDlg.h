@@ -35,8 +35,9 @@ public:
     void readPageContent() override;
 
 protected:
-    /// A resize that is still being waited for is told before the panel lets go of the page.
-    void hideEvent(QHideEvent* event) override;
+    /// A resize that is still being waited for is told when the table is taken back by its page, while the
+    /// panel that shows the page still stands.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createToolBar();

@@ -435,7 +435,7 @@ TEST_F(TableEditor, ReportsTypingOnceAnEditIsCommittedAndResizingOnceItSettles)
 
     // A resize that the panel takes away before it settles is still told.
     table().horizontalHeader()->resizeSection(1, 30);
-    editor.hide();
+    page.detachTable();
     expectOneChange();
 }
 
