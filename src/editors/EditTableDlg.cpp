@@ -262,10 +262,21 @@ void EditTableDlg::changeSelectedItems(const std::function<void(QTableWidgetItem
 
 bool EditTableDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_table && event->type() == QEvent::ParentChange && m_table->parent() != this
-        && m_timer->isActive())
-        at_timeout();
+    if (watched == m_table && event->type() == QEvent::ParentChange && m_table->parent() != this)
+        releaseTable();
     return EditDlg::eventFilter(watched, event);
+}
+
+void EditTableDlg::releaseTable()
+{
+    if (m_timer->isActive())
+        at_timeout();
+    // Another editor may show the table before this one is gone, and must be the only one to hear it.
+    m_table->removeEventFilter(this);
+    disconnect(m_table, nullptr, this, nullptr);
+    disconnect(m_table->horizontalHeader(), nullptr, this, nullptr);
+    disconnect(m_table->verticalHeader(), nullptr, this, nullptr);
+    m_table = nullptr;
 }
 
 // Fonts

@@ -45,6 +45,8 @@ private:
     QAction* addTool(const QString& name, const QString& icon, const QString& toolTip, bool checkable,
                      Slot slot);
     void bindControls();
+    /// Lets go of a table that its page has taken back.
+    void releaseTable();
 
     /// Reads the bounds of the selection into m_top ... m_right; false when nothing is selected.
     bool selectedRange();

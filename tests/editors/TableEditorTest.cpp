@@ -437,6 +437,8 @@ TEST_F(TableEditor, ReportsTypingOnceAnEditIsCommittedAndResizingOnceItSettles)
     table().horizontalHeader()->resizeSection(1, 30);
     page.detachTable();
     expectOneChange();
+    table().item(0, 0)->setText("for the next editor to tell");
+    EXPECT_EQ(changes->count(), 0);
 }
 
 TEST_F(TableEditor, LeavesTheTableToThePageWhenItGoes)
@@ -509,6 +511,18 @@ TEST_F(TableEditor, ImportsAWorkbookOfAnotherProgramAndKeepsItsOwnFile)
     // Typing after the import is told again.
     table().item(0, 0)->setText("x");
     expectOneChange();
+
+    const QString old = folder.filePath("old.xls");
+    writeFile(old, readFile(":/workbooks/binary.xls"));
+    {
+        ModalAnswers answers;
+        answers.expectFileDialog(old);
+        action("act_open").trigger();
+    }
+    expectOneChange();
+    ASSERT_EQ(table().rowCount(), 3);
+    EXPECT_EQ(table().item(0, 0)->text(), "Tea 茶");
+    EXPECT_EQ(table().item(2, 1)->text(), "0.125");
 }
 
 TEST_F(TableEditor, AFailedOrCancelledOpenChangesNothing)
