@@ -187,22 +187,12 @@ void EditTableDlg::bindControls()
         m_ui->cmb_font, false,
         [this] { return currentItem() ? currentItem()->font().family() : QString("Arial"); },
         [this](const QString& family) {
-            changeSelectedItems([&family](QTableWidgetItem& item) {
-                QFont font = item.font();
-                font.setFamily(family);
-                item.setFont(font);
-            });
+            changeSelectedFonts([&family](QFont& font) { font.setFamily(family); });
         });
     m_cellControls->bindPointSize(
         m_ui->cmb_size,
         [this] { return currentItem() ? currentItem()->font().pointSize() : DefaultPointSize; },
-        [this](int size) {
-            changeSelectedItems([size](QTableWidgetItem& item) {
-                QFont font = item.font();
-                font.setPointSize(size);
-                item.setFont(font);
-            });
-        });
+        [this](int size) { changeSelectedFonts([size](QFont& font) { font.setPointSize(size); }); });
 
     LedTablePage& page = *m_tablePage;
     m_tableControls->bindColor(
@@ -280,49 +270,41 @@ void EditTableDlg::releaseTable()
 }
 
 // Fonts
-// ------------------------------------------------------------------------------------------------------
+
+void EditTableDlg::changeSelectedFonts(const std::function<void(QFont&)>& change)
+{
+    changeSelectedItems([&change](QTableWidgetItem& item) {
+        QFont font = item.font();
+        change(font);
+        item.setFont(font);
+    });
+}
 
 void EditTableDlg::at_act_bold_triggered(bool on)
 {
     if (!selectedRange())
         return;
-    changeTable([this, on](QTableWidget& table) {
-        forEachItem(table, selectedBlock(), [on](QTableWidgetItem& item) {
-            QFont font = item.font();
-            font.setWeight(on ? QFont::Bold : QFont::Normal);
-            item.setFont(font);
-        });
-    });
+    changeSelectedFonts([on](QFont& font) { font.setWeight(on ? QFont::Bold : QFont::Normal); });
+    emit pageChanged(FramesChanged);
 }
 
 void EditTableDlg::at_act_italic_triggered(bool on)
 {
     if (!selectedRange())
         return;
-    changeTable([this, on](QTableWidget& table) {
-        forEachItem(table, selectedBlock(), [on](QTableWidgetItem& item) {
-            QFont font = item.font();
-            font.setItalic(on);
-            item.setFont(font);
-        });
-    });
+    changeSelectedFonts([on](QFont& font) { font.setItalic(on); });
+    emit pageChanged(FramesChanged);
 }
 
 void EditTableDlg::at_act_underline_triggered(bool on)
 {
     if (!selectedRange())
         return;
-    changeTable([this, on](QTableWidget& table) {
-        forEachItem(table, selectedBlock(), [on](QTableWidgetItem& item) {
-            QFont font = item.font();
-            font.setUnderline(on);
-            item.setFont(font);
-        });
-    });
+    changeSelectedFonts([on](QFont& font) { font.setUnderline(on); });
+    emit pageChanged(FramesChanged);
 }
 
 // Alignment
-// --------------------------------------------------------------------------------------------------
 
 void EditTableDlg::setHAlign(int flag, bool apply)
 {
@@ -384,7 +366,6 @@ void EditTableDlg::at_act_bottom_triggered()
 }
 
 // Rows, columns and merged cells
-// -----------------------------------------------------------------------------
 
 void EditTableDlg::at_act_add_row()
 {
@@ -447,7 +428,6 @@ void EditTableDlg::at_act_merge(bool on)
 }
 
 // Showing a cell's format
-// ------------------------------------------------------------------------------------
 
 void EditTableDlg::at_table_cellPressed(int row, int column)
 {
@@ -482,7 +462,6 @@ void EditTableDlg::showGridColor()
 }
 
 // Reporting typing and resizing
-// ------------------------------------------------------------------------------
 
 void EditTableDlg::at_table_cellChanged()
 {
@@ -506,7 +485,6 @@ void EditTableDlg::at_timeout()
 }
 
 // Spreadsheet files
-// ------------------------------------------------------------------------------------------
 
 void EditTableDlg::at_act_save()
 {

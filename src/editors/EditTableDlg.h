@@ -53,7 +53,9 @@ private:
     CellBlock selectedBlock() const;
     /// Changes the table with the table's own signals untold, and then tells one change.
     void changeTable(const std::function<void(QTableWidget&)>& change);
+    /// Changes the selected cells, whose bounds have been read, with their signals untold.
     void changeSelectedItems(const std::function<void(QTableWidgetItem&)>& change);
+    void changeSelectedFonts(const std::function<void(QFont&)>& change);
     /// The item whose format the boxes offer as the starting point: the current cell's.
     const QTableWidgetItem* currentItem() const;
 
