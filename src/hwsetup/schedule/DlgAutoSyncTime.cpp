@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/BuildSwitches.h"
 #include "app/Str.h"
+#include "app/WndHelper.h"
 #include "ui_DlgAutoSyncTime.h"
 #include "widgets/DialogButtons.h"
 
@@ -24,6 +25,8 @@ DlgAutoSyncTime::DlgAutoSyncTime(const QString& address, const QTime& time, QWid
     m_ui->lb_hour->setText(str::tr("Day"));
     m_ui->lb_time->setText(str::tr("Time") + ':');
     setUpOkCancel(m_ui->btn_ok, m_ui->btn_cancel);
+    // The interval's unit and the time's label would read as one.
+    m_ui->horizontalLayout->insertSpacing(m_ui->horizontalLayout->indexOf(m_ui->lb_time), getLineHeight());
 
     const bool automatic = isAutoSyncTime();
     m_ui->chk_auto->setChecked(automatic);
