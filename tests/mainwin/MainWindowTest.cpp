@@ -100,6 +100,16 @@ protected:
 
     QString pathOf(const QString& name) const { return m_files.filePath(name); }
 
+    /// A shown window with a project whose one screen is that of \a card.
+    std::unique_ptr<MainWindow> openShownOn(RunningCard& card)
+    {
+        writeProject(pathOf("shop.vexaprj"));
+        auto window = openWith(pathOf("shop.vexaprj"));
+        card.attach(*window->project().child(0)->child(0)->getScreen());
+        window->show();
+        return window;
+    }
+
     Shell m_shell;
     QTemporaryDir m_files;
     ModalAnswers m_answers;
@@ -350,12 +360,8 @@ TEST_F(MainWindowTest, LanguageAndSkinAreCheckedAndStored)
 
 TEST_F(MainWindowTest, BrightnessAndOnOffToolsWorkOnTheCurrentScreensCard)
 {
-    writeProject(pathOf("shop.vexaprj"));
-    auto window = openWith(pathOf("shop.vexaprj"));
-    auto* screen = window->project().child(0)->child(0)->getScreen();
     RunningCard card;
-    card.attach(*screen);
-    window->show();
+    const auto window = openShownOn(card);
 
     m_answers
         .expect([](QDialog& dialog) {
@@ -381,12 +387,8 @@ TEST_F(MainWindowTest, BrightnessAndOnOffToolsWorkOnTheCurrentScreensCard)
 
 TEST_F(MainWindowTest, TheDeviceLockCodeOpensTheLockDialogAndNoOtherCodeDoes)
 {
-    writeProject(pathOf("shop.vexaprj"));
-    auto window = openWith(pathOf("shop.vexaprj"));
-    auto* screen = window->project().child(0)->child(0)->getScreen();
     RunningCard card;
-    card.attach(*screen);
-    window->show();
+    const auto window = openShownOn(card);
     const auto enter = [](const char* code) {
         return [code](QDialog& prompt) {
             type(prompt, "edt_pwd", code);
