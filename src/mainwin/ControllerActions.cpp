@@ -349,8 +349,8 @@ void MainWindow::at_automatic_correct_time()
 
     if (const qint64 lastSync = getLastSyncTime(); lastSync != 0) {
         // The same day, at the new time.
-        const QDateTime last = QDateTime::fromSecsSinceEpoch(lastSync, Qt::UTC);
-        setLastSyncTime(QDateTime(last.date(), m_syncTime, Qt::UTC).toSecsSinceEpoch());
+        const QDateTime last = QDateTime::fromSecsSinceEpoch(lastSync);
+        setLastSyncTime(QDateTime(last.date(), m_syncTime).toSecsSinceEpoch());
     }
 
     if (choice.automatic == isAutoSyncTime())

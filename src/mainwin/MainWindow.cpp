@@ -97,10 +97,10 @@ void checkOnly(QMenu* menu, const QAction* chosen)
     }
 }
 
-/// The time of day of a wall-clock time, as the settings store it, to the minute.
-QTime wallClockTimeOfDay(qint64 seconds)
+/// The local time of day, to the minute, of a moment stored as seconds since 1970.
+QTime localTimeOfDay(qint64 seconds)
 {
-    const QTime time = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).time();
+    const QTime time = QDateTime::fromSecsSinceEpoch(seconds).time();
     return {time.hour(), time.minute()};
 }
 
@@ -162,7 +162,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_syncTimer, &QTimer::timeout, this, &MainWindow::at_automatic_sync_update);
     m_syncTime = QTime(9, 0);
     if (const qint64 lastSync = getLastSyncTime(); lastSync != 0)
-        m_syncTime = wallClockTimeOfDay(lastSync);
+        m_syncTime = localTimeOfDay(lastSync);
     if (isAutoSyncTime())
         m_syncTimer->start();
 }

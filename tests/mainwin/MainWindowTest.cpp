@@ -416,7 +416,7 @@ TEST_F(MainWindowTest, AutomaticTimeSyncStoresWhatTheDialogReturns)
     MainWindow window;
     // Synced today: switching on sends nothing before the interval has passed.
     const QDate today = QDate::currentDate();
-    setLastSyncTime(QDateTime(today, QTime(9, 0), Qt::UTC).toSecsSinceEpoch());
+    setLastSyncTime(QDateTime(today, QTime(9, 0)).toSecsSinceEpoch());
     m_answers.expect([](QDialog& dialog) {
         EXPECT_EQ(child<QLabel>(dialog, "lb_ip").text(), "192.168.1.252");
         click(dialog, "chk_auto");
@@ -430,7 +430,7 @@ TEST_F(MainWindowTest, AutomaticTimeSyncStoresWhatTheDialogReturns)
     EXPECT_TRUE(isAutoSyncTime());
     EXPECT_TRUE(isSyncTimeBroadcast());
     EXPECT_EQ(getSyncInterval(), 7);
-    EXPECT_EQ(getLastSyncTime(), QDateTime(today, QTime(5, 30), Qt::UTC).toSecsSinceEpoch())
+    EXPECT_EQ(getLastSyncTime(), QDateTime(today, QTime(5, 30)).toSecsSinceEpoch())
         << "the last sync moves to the new time of its day";
 
     m_answers.expect([](QDialog& dialog) {
