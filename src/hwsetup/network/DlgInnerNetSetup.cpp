@@ -10,6 +10,7 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -50,6 +51,11 @@ DlgInnerNetSetup::DlgInnerNetSetup(LedScreen& screen, QWidget* parent)
     setTexts();
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_ui->txt_mac->setReadOnly(true);
+    // The whole address must show; the other columns take their width from it.
+    const QMargins frame = m_ui->txt_mac->textMargins() + m_ui->txt_mac->contentsMargins();
+    m_ui->txt_mac->setMinimumWidth(m_ui->txt_mac->fontMetrics().horizontalAdvance("00:00:00:00:00:00 ")
+                                   + frame.left() + frame.right()
+                                   + 2 * m_ui->txt_mac->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
 
     m_ui->cmb_mode->addItems(str::tr("Local|Remote").split('|'));
     m_ui->cmb_apn->addItems(QStringLiteral("CMNET|UNINET|3gNET|CTNET").split('|'));
