@@ -8,9 +8,12 @@
 #include "hwsetup/DlgPassword.h"
 #include "hwsetup/connection/MobileIpSetup.h"
 #include "hwsetup/device/DlgDeviceLock.h"
+#include "hwsetup/firmware/DlgUpdate.h"
+#include "hwsetup/network/DlgInnerNetSetup.h"
 #include "hwsetup/schedule/DlgAutoSyncTime.h"
 #include "hwsetup/schedule/DlgBright.h"
 #include "hwsetup/schedule/DlgSleep.h"
+#include "hwsetup/wifi/DlgWifi.h"
 #include "mainwin/DlgProgress.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/usb/DlgUDisk.h"
@@ -260,7 +263,9 @@ void MainWindow::at_panel_inner_setup()
     const bool reachable = m_screen->isReplyReceived() || m_screen->cmdReadVersion(false);
     if (!reachable && !(m_screen->supportsInnerNetSetup() && m_screen->hasUsb()))
         return;
-    reportMissingDialog("DlgInnerNetSetup");
+    DlgInnerNetSetup dialog(*m_screen, this);
+    if (dialog.exec() == QDialog::Accepted)
+        showConnected();
 }
 
 void MainWindow::at_adjust_brightness()
@@ -290,15 +295,19 @@ void MainWindow::at_wifi_setup()
         return;
     if (askSetupAccess(this) != SetupAccess::PanelSetupExtended)
         return;
-    reportMissingDialog("DlgWifi");
+    DlgWifi dialog(m_screen, this);
+    dialog.exec();
 }
 
 void MainWindow::at_firmware_update()
 {
+    if (!m_screen)
+        return;
     stopPreview();
     if (askSetupAccess(this) != SetupAccess::PanelSetupExtended)
         return;
-    reportMissingDialog("DlgUpdate");
+    DlgUpdate dialog(*m_screen, this);
+    dialog.exec();
 }
 
 void MainWindow::at_param_form_usb()

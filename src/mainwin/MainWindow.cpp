@@ -77,7 +77,7 @@ QAction* addObjectItem(MainWindow* window, QMenu* menu, const QString& objectNam
 
 /// The hardware dialogs that these items open are not part of the program yet; until they are, the items
 /// stay disabled rather than pretend to work.
-const char* const ItemsWithoutDialog[] = {"panel_setup", "panel_inner", "wifi_setup", "firmware_update"};
+const char* const ItemsWithoutDialog[] = {"panel_setup"};
 
 void disableItemsWithoutDialog(const QMenu* menu)
 {

@@ -264,3 +264,21 @@ TEST_F(Operation, PanelParametersNeedTheirAccessCode)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Operation, AYesToTheWifiHintOpensTheWifiSetup)
+{
+    DlgProgress dialog(m_sign.screen, ProgressMode(0), nullptr);
+    m_answers.expectMessage("too simple", QMessageBox::Yes).expect([](QDialog& wifi) {
+        EXPECT_STREQ(wifi.metaObject()->className(), "DlgWifi");
+        wifi.reject();
+    });
+    EXPECT_TRUE(dialog.ask("Note", "The password is too simple", true, false));
+    EXPECT_TRUE(m_answers.isDone());
+
+    m_answers.expectMessage("too simple", QMessageBox::Yes);
+    EXPECT_TRUE(dialog.ask("Note", "The password is too simple", false, false));
+}
+
+} // namespace
