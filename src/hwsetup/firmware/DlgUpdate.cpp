@@ -73,7 +73,7 @@ void DlgUpdate::on_btn_start_clicked()
     setButtonsEnabled(false);
     m_updating = true;
     // The update shows how it ended in the state box.
-    m_screen.updateFirmware(*this, path, password);
+    m_screen.updateFirmware(*this, path, password, getFirmwareKey());
     m_updating = false;
     setButtonsEnabled(true);
 }
