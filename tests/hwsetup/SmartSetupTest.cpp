@@ -175,6 +175,24 @@ TEST(SmartSetup, StepsBackTurnTheCardsPageBackAndClosingEndsOnce)
     }
 }
 
+TEST(SmartSetup, TheTrackingGridGrowsWithTheModule)
+{
+    for (const int width : {16, 17}) {
+        Sign sign(TestCards::Rny);
+        DlgSmartSetup wizard(sign.screen, nullptr);
+        wizard.show();
+        QApplication::processEvents();
+        const QRect first = wizard.geometry();
+        type(wizard, "sb_module_width", QString::number(width));
+        for (int step = DlgSmartSetup::BaseInfo; step < DlgSmartSetup::TrackPoint; ++step)
+            press(wizard, "btn_next");
+        EXPECT_EQ(wizard.geometry(),
+                  width > 16 ? first.adjusted(-125, -90, 125, 270) : first.adjusted(-100, -180, 100, 180));
+        press(wizard, "btn_pre");
+        EXPECT_EQ(wizard.geometry().width(), first.width());
+    }
+}
+
 TEST(SmartSetup, RkCardsAreToldTheChipWhenItMatters)
 {
     Sign sign(TestCards::Rk);
