@@ -6,6 +6,7 @@
 #include "app/Version.h"
 #include "hwsetup/DlgPassword.h"
 #include "hwsetup/connection/MobileIpSetup.h"
+#include "hwsetup/recvcard/MobileRkPanelSetup.h"
 #include "mainwin/DlgProgress.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/usb/DlgUDisk.h"
@@ -229,9 +230,25 @@ void MainWindow::at_panel_setup()
     logFormat(LogInfo, "DlgPassword ret:%d", int(level));
     switch (level) {
     case SetupAccess::PanelSetup:
-    case SetupAccess::PanelSetupExtended:
-        reportMissingDialog("the screen set-up dialog");
+    case SetupAccess::PanelSetupExtended: {
+        const QSize sizeBefore = m_screen->getSize();
+        const QString cardBefore = m_screen->getCardTypeName();
+        if (rk) {
+            MobileRkPanelSetup dialog(*m_screen, this);
+            dialog.exec();
+        } else {
+            reportMissingDialog("the screen set-up dialog");
+        }
+        if (m_screen->getSize() != sizeBefore) {
+            refreshScreenView(true);
+            centerScreenView();
+        }
+        if (m_screen->getCardTypeName() != cardBefore) {
+            updateToolBarByCard(m_screen);
+            loadObjectLayout(m_curObj);
+        }
         return;
+    }
     default:
         break;
     }

@@ -315,8 +315,9 @@ TEST_F(MainWindowTest, ToolsFollowTheCardAlsoAfterALanguageSwitch)
             EXPECT_FALSE(action(*window, "act_add_video").isEnabled()) << "not a full-colour card";
             EXPECT_FALSE(action(*window, "add_photo_area").isEnabled());
             // Their dialogs are not there yet.
-            for (const char* missing : {"act_on_off", "act_brightness", "panel_setup", "wifi_setup",
-                                        "firmware_update", "panel_inner", "auto_correct"})
+            EXPECT_TRUE(action(*window, "panel_setup").isEnabled());
+            for (const char* missing : {"act_on_off", "act_brightness", "wifi_setup", "firmware_update",
+                                        "panel_inner", "auto_correct"})
                 EXPECT_FALSE(action(*window, missing).isEnabled()) << missing;
         };
         expectTools();

@@ -383,18 +383,18 @@ void MobileRkPanelSetup::writeBasicParameter(const char* key, int value, int (Le
     sendFpgaParam({{key, value}});
 }
 
-void MobileRkPanelSetup::on_cmb_refresh_rate_activated(const QString& arg1)
+void MobileRkPanelSetup::on_cmb_refresh_rate_textActivated(const QString& arg1)
 {
     writeBasicParameter("Refresh", arg1.toInt(), &LedScreen::getFpgaRefresh, &LedScreen::setFpgaRefresh);
 }
 
-void MobileRkPanelSetup::on_cmb_refresh_acce_activated(const QString& arg1)
+void MobileRkPanelSetup::on_cmb_refresh_acce_textActivated(const QString& arg1)
 {
     writeBasicParameter("RefreshMul", arg1.toInt(), &LedScreen::getFpgaRefreshMul,
                         &LedScreen::setFpgaRefreshMul);
 }
 
-void MobileRkPanelSetup::on_cmb_grayscale_activated(const QString& arg1)
+void MobileRkPanelSetup::on_cmb_grayscale_textActivated(const QString& arg1)
 {
     writeBasicParameter("GrayLevel", arg1.toInt(), &LedScreen::getFpgaGrayLevel,
                         &LedScreen::setFpgaGrayLevel);

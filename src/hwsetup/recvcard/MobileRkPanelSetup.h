@@ -33,9 +33,9 @@ private slots:
     void on_btn_advanced_clicked();
     void on_btn_setup_sendcard_clicked();
     void on_btn_setup_recvcard_clicked();
-    void on_cmb_refresh_rate_activated(const QString& arg1);
-    void on_cmb_refresh_acce_activated(const QString& arg1);
-    void on_cmb_grayscale_activated(const QString& arg1);
+    void on_cmb_refresh_rate_textActivated(const QString& arg1);
+    void on_cmb_refresh_acce_textActivated(const QString& arg1);
+    void on_cmb_grayscale_textActivated(const QString& arg1);
     void on_cmb_brightness_activated(int index);
     void on_cmb_freq_activated(int index);
     void on_cmb_priority_activated(int index);
