@@ -1,13 +1,16 @@
 #include "hwsetup/recvcard/MobileRkPanelSetup.h"
+#include "hwsetup/recvcard/RecvcardAdvanceDlg.h"
 #include "link/wire/Protocol.h"
 #include "screen/LedScreen.h"
 #include "support/RunningCard.h"
 #include "support/Shell.h"
 #include "support/Ui.h"
+#include "widgets/ArrowTableWidget.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -229,6 +232,181 @@ TEST_F(RkPanelSetup, MinOeIsTooSmallOnlyForAPlainModuleBelow48)
         click(dialog, "btn_setup_sendcard");
         EXPECT_TRUE(m_answers.isDone());
     }
+}
+
+/// The cards as the user clicks them: a chain that snakes back along the second row.
+const QList<QPoint> SnakeOrder = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}};
+
+class RkConnectionTable : public RkPanelSetup
+{
+protected:
+    RkConnectionTable()
+    {
+        layOutCardsOnCard(2, 3, 64, 32);
+        m_screen.setSize({192, 64});
+    }
+
+    void pressCell(QDialog& dialog, QPoint cell)
+    {
+        auto& table = child<QTableWidget>(dialog, "tableWidget");
+        emit table.cellPressed(cell.y(), cell.x());
+    }
+
+    QString cellText(QDialog& dialog, int row, int column)
+    {
+        return child<QTableWidget>(dialog, "tableWidget").item(row, column)->text();
+    }
+};
+
+TEST_F(RkConnectionTable, SixCardsLaidOut2x3AreSentInTheOrderClicked)
+{
+    MobileRkPanelSetup dialog(m_screen, nullptr);
+    dialog.show();
+    const auto& tabs = child<QTabWidget>(dialog, "tabWidget");
+    ASSERT_TRUE(tabs.isTabEnabled(tabs.indexOf(&child(dialog, "tab_conn"))));
+    EXPECT_EQ(child<QLineEdit>(dialog, "edit_row").text(), "2");
+    EXPECT_EQ(child<QLineEdit>(dialog, "edit_column").text(), "3");
+
+    click(dialog, "btn_conn_reset");
+    QList<int> expected;
+    for (const QPoint& cell : SnakeOrder) {
+        pressCell(dialog, cell);
+        expected += packCell(cell.y(), cell.x());
+    }
+    pressCell(dialog, SnakeOrder.first());
+    m_answers.expectMessage("Command succeed.");
+    click(dialog, "btn_setup_connect");
+    ASSERT_TRUE(m_answers.isDone());
+
+    const card::CardState state = m_card.state();
+    EXPECT_EQ(state.config.recvCards.positions, expected) << "a cell clicked twice is chained once";
+    EXPECT_EQ(state.config.recvCards.columnWidths, QList<int>({64, 64, 64}));
+    EXPECT_EQ(state.config.recvCards.rowHeights, QList<int>({32, 32}));
+    EXPECT_EQ(state.recvCardSetups, 1);
+    EXPECT_EQ(m_screen.getRecvCardPos(), expected);
+}
+
+TEST_F(RkConnectionTable, TheCellsShowTheSizesThatAreSent)
+{
+    MobileRkPanelSetup dialog(m_screen, nullptr);
+    dialog.show();
+    type(dialog, "edit_width", "50");
+    type(dialog, "edit_height", "20");
+    click(dialog, "btn_conn_reset");
+    EXPECT_EQ(cellText(dialog, 1, 2), "Card:6\nWidth:50\nHeight:20");
+
+    for (const QPoint& cell : SnakeOrder)
+        pressCell(dialog, cell);
+    m_answers.expectMessage("total width&height and screen width&height does not match", QMessageBox::No);
+    click(dialog, "btn_setup_connect");
+    ASSERT_TRUE(m_answers.isDone());
+    EXPECT_EQ(m_card.commands(CMD_SET_FPGA_PARAM).size(), 0) << "No sends nothing";
+    EXPECT_EQ(m_screen.getRecvColWidths(), QList<int>({50, 50, 50})) << "but the layout is kept";
+}
+
+TEST_F(RkConnectionTable, AnUnfinishedChainIsNotStored)
+{
+    MobileRkPanelSetup dialog(m_screen, nullptr);
+    dialog.show();
+    click(dialog, "btn_conn_reset");
+    pressCell(dialog, {0, 0});
+    pressCell(dialog, {1, 0});
+    click(dialog, "btn_conn_back");
+    click(dialog, "btn_conn_back");
+    click(dialog, "btn_conn_back");
+    pressCell(dialog, {2, 1});
+    m_answers.expectMessage("Did not complete the receive card connection settings");
+    click(dialog, "btn_setup_connect");
+    ASSERT_TRUE(m_answers.isDone());
+    EXPECT_EQ(m_screen.getRecvCardPos().size(), 6) << "the card's chain stays";
+    EXPECT_TRUE(m_card.commands(CMD_SET_FPGA_PARAM).isEmpty());
+}
+
+TEST_F(RkConnectionTable, RowsAndColumnsGrowWithIdleCellsAndStartTheChainAfresh)
+{
+    MobileRkPanelSetup dialog(m_screen, nullptr);
+    dialog.show();
+    auto& table = child<ArrowTableWidget>(dialog, "tableWidget");
+    type(dialog, "edit_row", "2");
+    type(dialog, "edit_row", "0");
+    EXPECT_EQ(table.rowCount(), 2) << "the same count, or none, changes nothing";
+
+    type(dialog, "edit_row", "3");
+    EXPECT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(cellText(dialog, 2, 0), "Card:7\nWidth:64\nHeight:32");
+    EXPECT_TRUE(table.arrowCells().isEmpty());
+
+    type(dialog, "edit_column", "4");
+    EXPECT_EQ(cellText(dialog, 0, 3), "Card: \nWidth:64\nHeight:32");
+
+    // A selection that the table has lost since changes nothing.
+    pressCell(dialog, {3, 2});
+    type(dialog, "edit_column", "2");
+    type(dialog, "edit_width", "99");
+    EXPECT_EQ(table.columnCount(), 2);
+    EXPECT_EQ(cellText(dialog, 0, 1), "Card:2\nWidth:64\nHeight:32");
+}
+
+TEST_F(RkPanelSetup, AdvancedValuesAreShownAndEachChangeIsSent)
+{
+    m_card.edit([](card::CardState& state) {
+        FpgaParams& fpga = state.config.fpga;
+        fpga.gamma = 2.3;
+        fpga.redCorrection = 100;
+        fpga.greenCorrection = 70;
+        fpga.blueCorrection = 90;
+        fpga.outputMode = 4;
+        fpga.lineBlank = 1;
+        fpga.dutyCycle = 7;
+    });
+    {
+        RecvcardAdvanceDlg dialog(m_screen, nullptr);
+        dialog.show();
+        EXPECT_EQ(child<QSlider>(dialog, "slider_wb").value(), 23);
+        EXPECT_EQ(child<QLabel>(dialog, "lb_wb_value").text(), "2.3");
+        EXPECT_EQ(child<QLabel>(dialog, "lb_green_value").text(), "70%");
+        EXPECT_EQ(child<QComboBox>(dialog, "cmb_output").currentText(), "Four separate output");
+        EXPECT_EQ(child<QComboBox>(dialog, "cmb_duty").currentIndex(), -1);
+        EXPECT_EQ(child<QSpinBox>(dialog, "spin_blank").value(), 5);
+        EXPECT_TRUE(m_card.commands(CMD_SET_FPGA_PARAM).isEmpty()) << "opening sends nothing";
+
+        child<QSlider>(dialog, "slider_green").setValue(80);
+        child<QSlider>(dialog, "slider_wb").setValue(26);
+        choose(dialog, "cmb_output", 1);
+        choose(dialog, "cmb_phase", 2);
+        EXPECT_EQ(m_card.commands(CMD_SET_FPGA_PARAM).size(), 3) << "the phase held already";
+    }
+    const FpgaParams fpga = m_card.state().config.fpga;
+    EXPECT_EQ(fpga.greenCorrection, 80);
+    EXPECT_EQ(fpga.redCorrection, 100);
+    EXPECT_EQ(fpga.blueCorrection, 90);
+    EXPECT_DOUBLE_EQ(fpga.gamma, 2.6);
+    EXPECT_EQ(fpga.outputMode, 2);
+
+    RecvcardAdvanceDlg reopened(m_screen, nullptr);
+    EXPECT_EQ(child<QComboBox>(reopened, "cmb_output").currentText(), "Two separate output");
+    EXPECT_EQ(child<QLabel>(reopened, "lb_wb_value").text(), "2.6");
+}
+
+TEST_F(RkPanelSetup, AdvancedChangesOfAnUnreachableCardAreOnlyKept)
+{
+    RecvcardAdvanceDlg dialog(m_screen, nullptr);
+    dialog.show();
+    m_card.fail(CMD_SET_FPGA_PARAM, card::Fault::refuse(card::ParametersLocked));
+    m_answers.expect([](QDialog& box) {
+        EXPECT_EQ(box.windowTitle(), "Error");
+        box.reject();
+    });
+    child<QSlider>(dialog, "slider_red").setValue(50);
+    ASSERT_TRUE(m_answers.isDone());
+
+    m_card.setFaultRule([](const card::Command&) { return card::Fault{card::Fault::DropRequest}; });
+    m_answers.expect([](QDialog& box) { box.reject(); });
+    child<QSlider>(dialog, "slider_blue").setValue(40);
+    ASSERT_TRUE(m_answers.isDone());
+    child<QSlider>(dialog, "slider_blue").setValue(30);
+    EXPECT_EQ(m_screen.getFpgaBlueCorrection(), 30) << "kept without a word once the card is silent";
+    EXPECT_EQ(m_screen.getFpgaRedCorrection(), 50);
 }
 
 } // namespace
