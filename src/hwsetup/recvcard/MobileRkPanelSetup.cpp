@@ -110,9 +110,11 @@ MobileRkPanelSetup::MobileRkPanelSetup(LedScreen& screen, QWidget* parent)
         setWindowTitle(str::tr("Setup"));
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     }
-    m_baseWidth = width();
-    m_baseHeight = height();
     setTexts();
+    // Translated tab names may need more room than the form has.
+    m_baseWidth = std::max(width(), minimumSizeHint().width());
+    m_baseHeight = std::max(height(), minimumSizeHint().height());
+    resize(m_baseWidth, m_baseHeight);
 
     auto* validator = new QIntValidator(0, MaxEditValue, this);
     for (QLineEdit* edit : {m_ui->edit_row, m_ui->edit_column, m_ui->edit_width, m_ui->edit_height})

@@ -82,6 +82,9 @@ RecvcardAdvanceDlg::RecvcardAdvanceDlg(LedScreen& screen, QWidget* parent)
     m_ui->slider_wb->setRange(MinGammaTenths, MaxGammaTenths);
     m_ui->spin_blank->setRange(MinLineBlank, MaxLineBlank);
 
+    // Room for "100%", so that a slider keeps its length while it moves.
+    for (QLabel* label : {m_ui->lb_red_value, m_ui->lb_green_value, m_ui->lb_blue_value})
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(percentText(MaxCorrection)));
     showStoredValues();
     m_loaded = true;
 }
