@@ -106,7 +106,7 @@ TEST_F(RkPanelSetup, OpensOnWhatTheCardHoldsAndWritesNothing)
         EXPECT_TRUE(
             child<QTextEdit>(dialog, "edit_detect").toPlainText().contains("a total of 1 cards found"));
         const auto& tabs = child<QTabWidget>(dialog, "tabWidget");
-        EXPECT_FALSE(tabs.isTabEnabled(tabs.indexOf(&child(dialog, "tab_conn"))));
+        EXPECT_EQ(tabs.indexOf(&child(dialog, "tab_conn")), -1) << "one card needs no connection tab";
         EXPECT_EQ(writes(), QVector<int>({0, 0, 0}));
     }
     EXPECT_FALSE(m_card.state().inHwSetup) << "closing leaves the set-up mode";
@@ -234,6 +234,26 @@ TEST_F(RkPanelSetup, MinOeIsTooSmallOnlyForAPlainModuleBelow48)
     }
 }
 
+TEST_F(RkPanelSetup, DetectionListsTheCardsAndOffersTheirConnection)
+{
+    MobileRkPanelSetup dialog(m_screen, nullptr);
+    dialog.show();
+    layOutCardsOnCard(2, 3, 64, 32);
+    click(dialog, "btn_detect");
+    const QString report = child<QTextEdit>(dialog, "edit_detect").toPlainText();
+    EXPECT_TRUE(report.contains("a total of 6 cards found:")) << qPrintable(report);
+    EXPECT_TRUE(report.contains("Number 6 receive card, version number:1.2.3.4")) << qPrintable(report);
+    const auto& tabs = child<QTabWidget>(dialog, "tabWidget");
+    EXPECT_NE(tabs.indexOf(&child(dialog, "tab_conn")), -1);
+
+    m_card.setFaultRule([](const card::Command&) { return card::Fault{card::Fault::DropRequest}; });
+    m_answers.expectMessage("Can't connect to controller.");
+    click(dialog, "btn_detect");
+    ASSERT_TRUE(m_answers.isDone());
+    EXPECT_EQ(child<QTextEdit>(dialog, "edit_detect").toPlainText(), m_screen.getErrorText());
+    EXPECT_TRUE(child(dialog, "btn_detect").isEnabled());
+}
+
 /// The cards as the user clicks them: a chain that snakes back along the second row.
 const QList<QPoint> SnakeOrder = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}};
 
@@ -263,7 +283,7 @@ TEST_F(RkConnectionTable, SixCardsLaidOut2x3AreSentInTheOrderClicked)
     MobileRkPanelSetup dialog(m_screen, nullptr);
     dialog.show();
     const auto& tabs = child<QTabWidget>(dialog, "tabWidget");
-    ASSERT_TRUE(tabs.isTabEnabled(tabs.indexOf(&child(dialog, "tab_conn"))));
+    ASSERT_NE(tabs.indexOf(&child(dialog, "tab_conn")), -1);
     EXPECT_EQ(child<QLineEdit>(dialog, "edit_row").text(), "2");
     EXPECT_EQ(child<QLineEdit>(dialog, "edit_column").text(), "3");
 

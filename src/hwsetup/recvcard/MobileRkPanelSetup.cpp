@@ -30,8 +30,6 @@ constexpr int LeastMinOe = 48;
 constexpr int RefreshSteps = 5;
 constexpr int RefreshPerMultiple = 60;
 
-const char HiddenTabStyle[] = "QTabBar::tab:disabled {width: 0; color: transparent;}";
-
 /// The clock frequencies by code.
 const char* const FrequencyNames[] = {"31.25MHz", "25MHz",    "20.8MHz", "17.86MHz", "15.625MHz", "13.9MHz",
                                       "12.5MHz",  "11.36MHz", "10.4MHz", "9.6MHz",   "8.3MHz",    "7.8125MHz",
@@ -243,9 +241,13 @@ bool MobileRkPanelSetup::hasSeveralRecvCards() const
 
 void MobileRkPanelSetup::showConnectionTab(bool shown)
 {
-    m_ui->tabWidget->setTabEnabled(m_ui->tabWidget->indexOf(m_ui->tab_conn), shown);
-    // A disabled tab is not merely greyed out but has no room in the bar at all.
-    m_ui->tabWidget->setStyleSheet(HiddenTabStyle);
+    // Taken out of the bar rather than disabled: a single receiving card has nothing to connect.
+    QTabWidget* tabs = m_ui->tabWidget;
+    const int index = tabs->indexOf(m_ui->tab_conn);
+    if (!shown && index >= 0)
+        tabs->removeTab(index);
+    else if (shown && index < 0)
+        tabs->addTab(m_ui->tab_conn, str::tr("Connection Setup"));
 }
 
 // ---- Send card
