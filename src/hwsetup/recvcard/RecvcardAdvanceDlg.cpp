@@ -127,33 +127,29 @@ void RecvcardAdvanceDlg::on_slider_wb_valueChanged(int value)
 
 void RecvcardAdvanceDlg::on_slider_red_valueChanged(int value)
 {
-    if (!m_loaded || value == m_screen.getFpgaRedCorrection())
-        return;
-    m_ui->lb_red_value->setText(percentText(value));
-    m_screen.setFpgaRedCorrection(value);
-    sendColorCorrection();
+    changeCorrection(value, m_ui->lb_red_value, &LedScreen::getFpgaRedCorrection,
+                     &LedScreen::setFpgaRedCorrection);
 }
 
 void RecvcardAdvanceDlg::on_slider_green_valueChanged(int value)
 {
-    if (!m_loaded || value == m_screen.getFpgaGreenCorrection())
-        return;
-    m_ui->lb_green_value->setText(percentText(value));
-    m_screen.setFpgaGreenCorrection(value);
-    sendColorCorrection();
+    changeCorrection(value, m_ui->lb_green_value, &LedScreen::getFpgaGreenCorrection,
+                     &LedScreen::setFpgaGreenCorrection);
 }
 
 void RecvcardAdvanceDlg::on_slider_blue_valueChanged(int value)
 {
-    if (!m_loaded || value == m_screen.getFpgaBlueCorrection())
-        return;
-    m_ui->lb_blue_value->setText(percentText(value));
-    m_screen.setFpgaBlueCorrection(value);
-    sendColorCorrection();
+    changeCorrection(value, m_ui->lb_blue_value, &LedScreen::getFpgaBlueCorrection,
+                     &LedScreen::setFpgaBlueCorrection);
 }
 
-void RecvcardAdvanceDlg::sendColorCorrection()
+void RecvcardAdvanceDlg::changeCorrection(int value, QLabel* label, int (LedScreen::*getter)() const,
+                                          void (LedScreen::*setter)(int))
 {
+    if (!m_loaded || value == (m_screen.*getter)())
+        return;
+    label->setText(percentText(value));
+    (m_screen.*setter)(value);
     // The card takes the three corrections together.
     const QJsonObject correction{{"RedCorrection", m_screen.getFpgaRedCorrection()},
                                  {"GreenCorrection", m_screen.getFpgaGreenCorrection()},

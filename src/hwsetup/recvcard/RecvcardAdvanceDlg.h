@@ -9,6 +9,7 @@
 
 class LedScreen;
 class QJsonObject;
+class QLabel;
 
 namespace Ui {
 class RecvcardAdvanceDlg;
@@ -38,7 +39,9 @@ private slots:
 
 private:
     void showStoredValues();
-    void sendColorCorrection();
+    /// Shows, stores and sends the correction of one colour, with the stored ones of the other two.
+    void changeCorrection(int value, QLabel* label, int (LedScreen::*getter)() const,
+                          void (LedScreen::*setter)(int));
     void sendFpgaParam(const QJsonObject& object);
 
     std::unique_ptr<Ui::RecvcardAdvanceDlg> m_ui;
