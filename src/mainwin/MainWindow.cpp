@@ -77,7 +77,7 @@ QAction* addObjectItem(MainWindow* window, QMenu* menu, const QString& objectNam
 
 /// The hardware dialogs that these items open are not part of the program yet; until they are, the items
 /// stay disabled rather than pretend to work.
-const char* const ItemsWithoutDialog[] = {"panel_inner", "wifi_setup", "firmware_update", "auto_correct"};
+const char* const ItemsWithoutDialog[] = {"panel_inner", "wifi_setup", "firmware_update"};
 
 void disableItemsWithoutDialog(const QMenu* menu)
 {
@@ -158,12 +158,13 @@ MainWindow::MainWindow(QWidget* parent)
     openStartProject();
 
     m_syncTimer = new QTimer(this);
+    m_syncTimer->setInterval(SyncTickMs);
     connect(m_syncTimer, &QTimer::timeout, this, &MainWindow::at_automatic_sync_update);
     m_syncTime = QTime(9, 0);
     if (const qint64 lastSync = getLastSyncTime(); lastSync != 0)
         m_syncTime = wallClockTimeOfDay(lastSync);
     if (isAutoSyncTime())
-        m_syncTimer->start(SyncTickMs);
+        m_syncTimer->start();
 }
 
 MainWindow::~MainWindow()
