@@ -10,6 +10,7 @@
 #include "hwsetup/device/DlgDeviceLock.h"
 #include "hwsetup/firmware/DlgUpdate.h"
 #include "hwsetup/network/DlgInnerNetSetup.h"
+#include "hwsetup/recvcard/MobileRkPanelSetup.h"
 #include "hwsetup/schedule/DlgAutoSyncTime.h"
 #include "hwsetup/schedule/DlgBright.h"
 #include "hwsetup/schedule/DlgSleep.h"
@@ -237,9 +238,25 @@ void MainWindow::at_panel_setup()
     logFormat(LogInfo, "DlgPassword ret:%d", int(level));
     switch (level) {
     case SetupAccess::PanelSetup:
-    case SetupAccess::PanelSetupExtended:
-        reportMissingDialog("the screen set-up dialog");
+    case SetupAccess::PanelSetupExtended: {
+        const QSize sizeBefore = m_screen->getSize();
+        const QString cardBefore = m_screen->getCardTypeName();
+        if (rk) {
+            MobileRkPanelSetup dialog(*m_screen, this);
+            dialog.exec();
+        } else {
+            reportMissingDialog("the screen set-up dialog");
+        }
+        if (m_screen->getSize() != sizeBefore) {
+            refreshScreenView(true);
+            centerScreenView();
+        }
+        if (m_screen->getCardTypeName() != cardBefore) {
+            updateToolBarByCard(m_screen);
+            loadObjectLayout(m_curObj);
+        }
         return;
+    }
     default:
         break;
     }

@@ -325,11 +325,8 @@ TEST_F(MainWindowTest, ToolsFollowTheCardAlsoAfterALanguageSwitch)
             EXPECT_EQ(action(*window, "act_data").isEnabled(), row.send);
             EXPECT_FALSE(action(*window, "act_add_video").isEnabled()) << "not a full-colour card";
             EXPECT_FALSE(action(*window, "add_photo_area").isEnabled());
-            // Their dialogs are not there yet.
-            for (const char* missing : {"panel_setup"})
-                EXPECT_FALSE(action(*window, missing).isEnabled()) << missing;
             for (const char* present : {"act_on_off", "act_brightness", "auto_correct", "wifi_setup",
-                                        "firmware_update", "panel_inner"})
+                                        "firmware_update", "panel_inner", "panel_setup"})
                 EXPECT_TRUE(action(*window, present).isEnabled()) << present;
         };
         expectTools();
