@@ -6,6 +6,9 @@
 #include "app/Version.h"
 #include "hwsetup/DlgPassword.h"
 #include "hwsetup/connection/MobileIpSetup.h"
+#include "hwsetup/panel/MobilePanelSetup.h"
+#include "hwsetup/panel/MobileRmPanelSetup.h"
+#include "hwsetup/scan/DlgScanSetup.h"
 #include "mainwin/DlgProgress.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/usb/DlgUDisk.h"
@@ -229,9 +232,29 @@ void MainWindow::at_panel_setup()
     logFormat(LogInfo, "DlgPassword ret:%d", int(level));
     switch (level) {
     case SetupAccess::PanelSetup:
-    case SetupAccess::PanelSetupExtended:
-        reportMissingDialog("the screen set-up dialog");
+    case SetupAccess::PanelSetupExtended: {
+        const bool extended = level == SetupAccess::PanelSetupExtended;
+        const QSize sizeBefore = m_screen->getSize();
+        const QString modelBefore = m_screen->getCardTypeName();
+        if (m_screen->isRzSeries() || m_screen->isRnySeries()) {
+            MobileRmPanelSetup dialog(extended, *m_screen, this);
+            dialog.exec();
+        } else if (rk) {
+            reportMissingDialog("MobileRkPanelSetup");
+        } else {
+            MobilePanelSetup dialog(extended, *m_screen, this);
+            dialog.exec();
+        }
+        if (m_screen->getSize() != sizeBefore) {
+            refreshScreenView(true);
+            centerScreenView();
+        }
+        if (m_screen->getCardTypeName() != modelBefore) {
+            updateToolBarByCard(m_screen);
+            loadObjectLayout(m_curObj);
+        }
         return;
+    }
     default:
         break;
     }
@@ -239,8 +262,10 @@ void MainWindow::at_panel_setup()
         m_screen->cmdExitHwSetup();
     if (level == SetupAccess::DeviceLock)
         reportMissingDialog("DlgDeviceLock");
-    else if (level == SetupAccess::ScanSetup && !m_screen->isFullColorCard())
-        reportMissingDialog("DlgScanSetup");
+    else if (level == SetupAccess::ScanSetup && !m_screen->isFullColorCard()) {
+        DlgScanSetup dialog(*m_screen, this);
+        dialog.exec();
+    }
 }
 
 void MainWindow::at_panel_inner_setup()

@@ -77,8 +77,7 @@ QAction* addObjectItem(MainWindow* window, QMenu* menu, const QString& objectNam
 
 /// The hardware dialogs that these items open are not part of the program yet; until they are, the items
 /// stay disabled rather than pretend to work.
-const char* const ItemsWithoutDialog[] = {"panel_setup", "panel_inner", "wifi_setup", "firmware_update",
-                                          "auto_correct"};
+const char* const ItemsWithoutDialog[] = {"panel_inner", "wifi_setup", "firmware_update", "auto_correct"};
 
 void disableItemsWithoutDialog(const QMenu* menu)
 {
