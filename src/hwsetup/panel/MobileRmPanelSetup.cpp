@@ -25,6 +25,10 @@ MobileRmPanelSetup::MobileRmPanelSetup(bool extended, LedScreen& screen, QWidget
     setDialogTitle(this, m_ui->h_top, str::tr("Setup"));
     on_btnMore_clicked();
     fillLists();
+    // Taken out of the layout, so that they leave no gap; the card gets neither value from here.
+    for (QWidget* unused : {m_ui->cmb_module, m_ui->cmb_wb}) {
+        m_ui->layoutframe->takeRow(unused);
+    }
     for (QWidget* unused : QWidgetList{m_ui->moduleWrapLabel, m_ui->cmb_module, m_ui->lb_wb, m_ui->cmb_wb})
         unused->hide();
 
