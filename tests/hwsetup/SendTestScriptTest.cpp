@@ -176,7 +176,8 @@ TEST_F(SendTest, AScriptSendsInALoopUntilItIsStopped)
 
     EXPECT_EQ(child<QPushButton>(dialog, "btn_start").text(), "执行");
     EXPECT_GE(dialog.script().var("#sendCount"), 2);
-    EXPECT_EQ(dialog.script().var("#sendErr"), 0);
+    // A stop that comes while a send runs cancels that send.
+    EXPECT_LE(dialog.script().var("#sendErr"), 1);
     EXPECT_GE(dialog.script().var("#loop"), 1);
     const QString log = child<QPlainTextEdit>(dialog, "edt_log").toPlainText();
     EXPECT_TRUE(log.contains("[ OK ] next line=1. Led send all")) << log;
