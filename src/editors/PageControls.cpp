@@ -92,6 +92,17 @@ void setPopupTitle(QComboBox* combo, const QString& title)
         touch->setTitle(title);
 }
 
+void showListedColor(QComboBox* combo, QRgb color)
+{
+    // Lists that start at black hold each mask at its own index.
+    int index = colorMaskOf(color);
+    if (index >= combo->count())
+        index = MaskRed;
+    if (isCustomColorEntry(combo, index))
+        setCustomColorEntry(combo, index, color);
+    combo->setCurrentIndex(index);
+}
+
 QString customFontEntryText(const CustomFont& font)
 {
     return QString("%1:%2,%3")
@@ -118,6 +129,11 @@ PageControls::PageControls(EditDlg& editor)
 }
 
 PageControls::~PageControls() = default;
+
+void PageControls::setWriteCondition(Getter<bool> condition)
+{
+    m_writeCondition = std::move(condition);
+}
 
 void PageControls::bindColor(QComboBox* combo, ColorList list, Getter<QRgb> get, Setter<QRgb> set,
                              EditDlg::ChangeType change)
@@ -152,6 +168,8 @@ void PageControls::bindColorList(QComboBox* combo, ColorList list, bool random, 
     m_shows.push_back(show);
     connect(combo, qOverload<int>(&QComboBox::activated), this,
             [this, combo, list, random, get, set, change](int index) {
+                if (!mayWrite())
+                    return;
                 const std::optional<QRgb> color = random && index == 0
                                                       ? std::optional<QRgb>(RandomColor)
                                                       : chooseColor(&m_editor, combo, index, get());
@@ -174,6 +192,8 @@ void PageControls::bindCardFont(QComboBox* combo, Getter<CardFont> get, Setter<c
     m_shows.push_back(show);
 
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this, combo, get, set](int index) {
+        if (!mayWrite())
+            return;
         CardFont font = get();
         if (index < CustomFontNum) {
             font.size = index;
@@ -212,6 +232,8 @@ void PageControls::bindFontFamily(QComboBox* combo, bool all, Getter<QString> ge
     show();
     m_shows.push_back(show);
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this, combo, set] {
+        if (!mayWrite())
+            return;
         set(currentFontFamily(combo));
         emit m_editor.pageChanged(EditDlg::FramesChanged);
     });
@@ -225,7 +247,7 @@ void PageControls::bindPointSize(QComboBox* combo, Getter<int> get, Setter<int> 
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this, combo, set](int index) {
         bool isNumber = false;
         const int size = combo->itemText(index).toInt(&isNumber);
-        if (!isNumber)
+        if (!isNumber || !mayWrite())
             return;
         set(size);
         emit m_editor.pageChanged(EditDlg::FramesChanged);

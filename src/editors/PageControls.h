@@ -37,6 +37,10 @@ QString currentFontFamily(const QComboBox* combo);
 /// The title of the touch pop-up of one of the form's controls.
 void setPopupTitle(QComboBox* combo, const QString& title);
 
+/// Shows a colour that need not be the page's own, such as a cell's, in a list that fillPageColors() filled
+/// from black. A colour that the list lacks shows as red.
+void showListedColor(QComboBox* combo, QRgb color);
+
 /// The text of the custom entry of a card-font list, such as "Cust:Arial,12".
 QString customFontEntryText(const CustomFont& font);
 
@@ -60,6 +64,10 @@ public:
 
     explicit PageControls(EditDlg& editor);
     ~PageControls() override;
+
+    /// For controls that write to some of the page's parts, such as the selected cells of a table: while
+    /// \a condition is false, a choice writes nothing and tells nobody.
+    void setWriteCondition(Getter<bool> condition);
 
     /// A colour list for a colour of the editor's page.
     void bindColor(QComboBox* combo, ColorList list, Getter<QRgb> get, Setter<QRgb> set,
@@ -89,8 +97,10 @@ private:
                        EditDlg::ChangeType change);
     void fillColors(QComboBox* combo, ColorList list, bool random, QRgb current) const;
     void showCardFont(QComboBox* combo, const CardFont& font);
+    bool mayWrite() const { return !m_writeCondition || m_writeCondition(); }
 
     EditDlg& m_editor;
     /// How each bound control shows what the page holds.
     std::vector<std::function<void()>> m_shows;
+    Getter<bool> m_writeCondition;
 };

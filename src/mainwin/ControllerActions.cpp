@@ -1,14 +1,19 @@
 // The main window's actions on the card of the current screen: send, export, search, read back, the short
 // commands, and the gates in front of the hardware dialogs.
 
+#include "app/AppSettings.h"
 #include "app/Log.h"
 #include "app/Str.h"
 #include "app/Version.h"
 #include "hwsetup/DlgPassword.h"
 #include "hwsetup/connection/MobileIpSetup.h"
+#include "hwsetup/device/DlgDeviceLock.h"
 #include "hwsetup/panel/MobilePanelSetup.h"
 #include "hwsetup/panel/MobileRmPanelSetup.h"
 #include "hwsetup/scan/DlgScanSetup.h"
+#include "hwsetup/schedule/DlgAutoSyncTime.h"
+#include "hwsetup/schedule/DlgBright.h"
+#include "hwsetup/schedule/DlgSleep.h"
 #include "mainwin/DlgProgress.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/usb/DlgUDisk.h"
@@ -260,9 +265,10 @@ void MainWindow::at_panel_setup()
     }
     if (rk && m_screen->isReplyReceived())
         m_screen->cmdExitHwSetup();
-    if (level == SetupAccess::DeviceLock)
-        reportMissingDialog("DlgDeviceLock");
-    else if (level == SetupAccess::ScanSetup && !m_screen->isFullColorCard()) {
+    if (level == SetupAccess::DeviceLock) {
+        DlgDeviceLock dialog(*m_screen, this);
+        dialog.exec();
+    } else if (level == SetupAccess::ScanSetup && !m_screen->isFullColorCard()) {
         DlgScanSetup dialog(*m_screen, this);
         dialog.exec();
     }
@@ -283,14 +289,20 @@ void MainWindow::at_panel_inner_setup()
 
 void MainWindow::at_adjust_brightness()
 {
+    if (!m_screen)
+        return;
     stopPreview();
-    reportMissingDialog("DlgBright");
+    DlgBright dialog(m_screen, this);
+    dialog.exec();
 }
 
 void MainWindow::at_turn_on_off()
 {
+    if (!m_screen)
+        return;
     stopPreview();
-    reportMissingDialog("DlgSleep");
+    DlgSleep dialog(m_screen, this);
+    dialog.exec();
 }
 
 void MainWindow::at_wifi_setup()
@@ -348,6 +360,31 @@ void MainWindow::at_param_form_usb()
 
 void MainWindow::at_automatic_correct_time()
 {
-    // The dialog is to be given the card address of the group's first screen.
-    reportMissingDialog("DlgAutoSyncTime");
+    // The automatic sync serves the group's first screen, whatever is selected.
+    LedGroup* group = firstGroup();
+    const auto* screen = group ? dynamic_cast<const LedScreen*>(group->child(0)) : nullptr;
+    DlgAutoSyncTime dialog(screen ? screen->getCardIp() : QString(), m_syncTime, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const AutoSyncChoice& choice = dialog.choice();
+    setSyncTimeBroadcast(choice.broadcast);
+    setSyncInterval(choice.interval);
+    m_syncTime = choice.time;
+
+    if (const qint64 lastSync = getLastSyncTime(); lastSync != 0) {
+        // The same day, at the new time.
+        const QDateTime last = QDateTime::fromSecsSinceEpoch(lastSync);
+        setLastSyncTime(QDateTime(last.date(), m_syncTime).toSecsSinceEpoch());
+    }
+
+    if (choice.automatic == isAutoSyncTime())
+        return;
+    setAutoSyncTime(choice.automatic);
+    if (choice.automatic) {
+        m_syncTimer->start();
+        at_automatic_sync_update();
+    } else {
+        m_syncTimer->stop();
+        setLastSyncTime(0);
+    }
 }

@@ -77,7 +77,7 @@ QAction* addObjectItem(MainWindow* window, QMenu* menu, const QString& objectNam
 
 /// The hardware dialogs that these items open are not part of the program yet; until they are, the items
 /// stay disabled rather than pretend to work.
-const char* const ItemsWithoutDialog[] = {"panel_inner", "wifi_setup", "firmware_update", "auto_correct"};
+const char* const ItemsWithoutDialog[] = {"panel_inner", "wifi_setup", "firmware_update"};
 
 void disableItemsWithoutDialog(const QMenu* menu)
 {
@@ -97,10 +97,10 @@ void checkOnly(QMenu* menu, const QAction* chosen)
     }
 }
 
-/// The time of day of a wall-clock time, as the settings store it, to the minute.
-QTime wallClockTimeOfDay(qint64 seconds)
+/// The local time of day, to the minute, of a moment stored as seconds since 1970.
+QTime localTimeOfDay(qint64 seconds)
 {
-    const QTime time = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).time();
+    const QTime time = QDateTime::fromSecsSinceEpoch(seconds).time();
     return {time.hour(), time.minute()};
 }
 
@@ -158,12 +158,13 @@ MainWindow::MainWindow(QWidget* parent)
     openStartProject();
 
     m_syncTimer = new QTimer(this);
+    m_syncTimer->setInterval(SyncTickMs);
     connect(m_syncTimer, &QTimer::timeout, this, &MainWindow::at_automatic_sync_update);
     m_syncTime = QTime(9, 0);
     if (const qint64 lastSync = getLastSyncTime(); lastSync != 0)
-        m_syncTime = wallClockTimeOfDay(lastSync);
+        m_syncTime = localTimeOfDay(lastSync);
     if (isAutoSyncTime())
-        m_syncTimer->start(SyncTickMs);
+        m_syncTimer->start();
 }
 
 MainWindow::~MainWindow()

@@ -16,6 +16,7 @@
 #include "editors/EditRamCustomDlg.h"
 #include "editors/EditRamStopWatchDlg.h"
 #include "editors/EditRamTextDlg.h"
+#include "editors/EditTableDlg.h"
 #include "editors/EditTempDlg.h"
 #include "editors/EditTextDlg.h"
 #include "editors/EditTimeDlg.h"
@@ -81,6 +82,11 @@ EditDlg* makeAnimateText(QWidget* owner, LedObjType)
     return new EditAnimateDlg(owner);
 }
 
+EditDlg* makeTable(QWidget*, LedObjType)
+{
+    return new EditTableDlg(nullptr);
+}
+
 EditDlg* makeRamText(QWidget*, LedObjType type)
 {
     return new EditRamTextDlg(static_cast<int>(type), nullptr);
@@ -114,6 +120,9 @@ const std::vector<PanelRow>& panelRows()
          true},
         {LedObjType::Animate,
          {{P::Options, P::Fixed11, false, make<AnimateDlg>}, {P::NoBox, P::Free, false, makeAnimateText}},
+         false},
+        {LedObjType::Table,
+         {{P::Options, P::Fixed11, false, makeEffect}, {P::NoBox, P::Free, false, makeTable}},
          false},
         {LedObjType::Video, {{P::Options, P::Free, true, make<EditVideoDlg>}}, true},
         {LedObjType::Clock,

@@ -26,13 +26,6 @@ QIcon swatch(const QColor& color)
     return icon;
 }
 
-void setCustomColor(QComboBox* combo, int index, QRgb color)
-{
-    combo->setItemIcon(index, swatch(QColor(color)));
-    combo->setItemData(index, color);
-    combo->setItemData(index, true, IsCustomRole);
-}
-
 QColor askForColor(QWidget* parent, const QColor& initial)
 {
     if (!isMobile())
@@ -44,6 +37,13 @@ QColor askForColor(QWidget* parent, const QColor& initial)
 
 } // namespace
 
+void setCustomColorEntry(QComboBox* combo, int index, QRgb color)
+{
+    combo->setItemIcon(index, swatch(QColor(color)));
+    combo->setItemData(index, color);
+    combo->setItemData(index, true, IsCustomRole);
+}
+
 void fillColorCombo(QComboBox* combo, int last, int first, QRgb current, bool addCustom)
 {
     const int currentMask = colorMaskOf(current);
@@ -54,7 +54,7 @@ void fillColorCombo(QComboBox* combo, int last, int first, QRgb current, bool ad
         combo->addItem(swatch(colorFromMask(mask)), colorMaskName(mask), mask);
     if (addCustom) {
         combo->addItem(colorMaskName(MaskCustom));
-        setCustomColor(combo, combo->count() - 1, isCustom ? current : OpaqueRed);
+        setCustomColorEntry(combo, combo->count() - 1, isCustom ? current : OpaqueRed);
     }
 
     if (current == 0)
@@ -80,6 +80,6 @@ QColor pickCustomColor(QWidget* parent, QComboBox* combo, int index, const QColo
 {
     const QColor color = askForColor(parent, initial);
     if (color.isValid() && combo)
-        setCustomColor(combo, index, color.rgb());
+        setCustomColorEntry(combo, index, color.rgb());
     return color;
 }

@@ -5,10 +5,12 @@
 
 QMessageBox::StandardButton showMessageBox(QWidget* parent, QMessageBox::Icon icon,
                                            QMessageBox::StandardButtons buttons, const QString& title,
-                                           const QString& text)
+                                           const QString& text, QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(isMobileOs() ? box.exec() : execWithOverlay(&box));
 }
 

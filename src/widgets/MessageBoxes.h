@@ -5,10 +5,12 @@
 
 #include <QMessageBox>
 
-/// Runs a box over its veiled parent and returns the button that was pressed.
+/// Runs a box over its veiled parent and returns the button that was pressed. Without \a defaultButton, Enter
+/// presses the first button that accepts.
 QMessageBox::StandardButton showMessageBox(QWidget* parent, QMessageBox::Icon icon,
                                            QMessageBox::StandardButtons buttons, const QString& title,
-                                           const QString& text);
+                                           const QString& text,
+                                           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 /// An information when \a info is set, else a warning.
 void messageBox(bool info, QWidget* parent, const QString& title, const QString& text);

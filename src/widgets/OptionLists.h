@@ -44,6 +44,8 @@ void fillColorCombo(QComboBox* combo, int last, int first, QRgb current, bool ad
 /// What an entry of such a box stands for.
 bool isCustomColorEntry(const QComboBox* combo, int index);
 QRgb colorOfEntry(const QComboBox* combo, int index);
+/// Makes the entry at \a index the custom one, standing for \a color.
+void setCustomColorEntry(QComboBox* combo, int index, QRgb color);
 
 /// Asks the user for a colour and, when \a combo is given, puts it into the custom entry at \a index.
 /// Invalid when the user cancels.

@@ -29,8 +29,10 @@
 #include <QDateTime>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -479,6 +481,36 @@ TEST_F(MainWindowTree, DeletingATablePageKeepsItsWorkbook)
     window.at_delete_obj();
     EXPECT_EQ(program(0, 0).childCount(), 1);
     EXPECT_TRUE(QFile::exists(workbook));
+}
+
+TEST_F(MainWindowTree, ATableEditedInThePanelSurvivesARestart)
+{
+    openSample();
+    clickItem("P1");
+    window.at_add_table();
+    EXPECT_EQ(panel(), QStringList({"Basic Options", "Options", "EditTableDlg"}));
+    ASSERT_TRUE(window.saveProject(folder.filePath("table.vexaprj")));
+    ASSERT_FALSE(window.project().isModified()) << "merely showing a table changes nothing";
+
+    auto& cells = child<QTableWidget>(panelWidget("EditTableDlg"), QString());
+    cells.item(0, 0)->setText("Menu");
+    cells.setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
+    child<QAction>(panelWidget("EditTableDlg"), "act_merge").trigger();
+    EXPECT_TRUE(window.project().isModified());
+    ASSERT_TRUE(window.saveProject(folder.filePath("table.vexaprj")));
+
+    // A column dragged just before the user moves on is saved too.
+    cells.horizontalHeader()->resizeSection(1, 44);
+    clickItem("P1");
+    EXPECT_TRUE(window.project().isModified());
+    ASSERT_TRUE(window.saveProject(folder.filePath("table.vexaprj")));
+
+    ASSERT_TRUE(window.openProject(folder.filePath("table.vexaprj")));
+    clickItem("Table-2");
+    auto& reopened = child<QTableWidget>(panelWidget("EditTableDlg"), QString());
+    EXPECT_EQ(reopened.item(0, 0)->text(), "Menu");
+    EXPECT_EQ(reopened.rowSpan(0, 0), 2);
+    EXPECT_EQ(reopened.columnWidth(1), 44);
 }
 
 TEST_F(MainWindowTree, PanelsShowTheGroupsOfEachKindInOrder)

@@ -46,9 +46,12 @@ QList<Drive> SystemDrives::all() const
 
     // A computer may well run from a USB disk or a memory card, which must never be offered for ejecting.
     QStringList systemDisks;
+    // Bind mounts show the system's own file systems again under other folders: /run/netns, containers.
+    QList<QByteArray> systemVolumes;
     for (const QStorageInfo& volume : {QStorageInfo::root(), home}) {
         if (const auto device = deviceOf(volume))
             systemDisks.append(device->disk);
+        systemVolumes.append(volume.device());
     }
 
     QMap<QString, Drive> drives;
@@ -59,7 +62,8 @@ QList<Drive> SystemDrives::all() const
         const auto device = deviceOf(volume);
         const QFileInfo root(volume.rootPath());
         if (!device || !volume.isReady() || !root.isDir() || volume.isRoot()
-            || volume.rootPath() == home.rootPath() || volume.fileSystemType() == "iso9660")
+            || volume.rootPath() == home.rootPath() || systemVolumes.contains(volume.device())
+            || volume.fileSystemType() == "iso9660")
             continue;
 
         const bool removable = device->removable && !systemDisks.contains(device->disk);
