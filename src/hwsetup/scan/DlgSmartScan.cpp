@@ -65,8 +65,9 @@ DlgSmartScan::DlgSmartScan(LedScreen& screen, bool selectOnly, QWidget* parent)
     m_ui->btn_smart_setup->setText(str::tr("Smart Scan..."));
     m_ui->btn_open->setText(str::tr("Open"));
     m_ui->btn_usb_scan->setText(str::tr("Usb Scan Point..."));
-    // The wizard works step by step against a card that answers.
-    m_ui->btn_smart_setup->setEnabled(m_screen.isReplyReceived());
+    // The wizard works step by step against a card that answers. Until the wizard is part of the program the
+    // button stays disabled.
+    m_ui->btn_smart_setup->setEnabled(false);
     m_ui->btn_usb_scan->hide();
 
     m_ui->list->setModel(m_model);
@@ -123,7 +124,7 @@ void DlgSmartScan::on_btn_smart_setup_clicked()
         messageBox(false, this, str::tr("Note"), str::tr("Can't connect to controller."));
         return;
     }
-    // The set-up wizard is not part of the program yet: the button stays disabled until it is.
+    // Run the set-up wizard here, and saveSmartModule() once it is accepted.
     logFormat(LogWarning, "the smart set-up wizard is not part of this program yet");
 }
 
