@@ -89,7 +89,7 @@ void MobilePanelSetup::setTexts()
 
 void MobilePanelSetup::fillLists()
 {
-    fillColorTypeCombo(m_ui->cmbColor);
+    commonBoxes().fill();
     fillMirrorCombo(m_ui->cmbMirror);
     fillSpecialMirrorCombo(m_ui->cmbMirrorSpec);
     fillRgbOrderCombo(m_ui->cmbPixel);
@@ -97,16 +97,16 @@ void MobilePanelSetup::fillLists()
     fillSignCombo(m_ui->cmbOP);
     fillSignCombo(m_ui->cmbDP);
     fillScanTypeCombo(m_ui->cmbScan, LedScreen::getScanTypeNames().split('|'));
-    fillFreqCombo(m_ui->cmb_freq);
-    fillDutyCombo(m_ui->cmb_freq_2);
-    fillBlankingCombo(m_ui->cmb_blanking);
+}
+
+PanelFields::CommonBoxes MobilePanelSetup::commonBoxes() const
+{
+    return {m_ui->cmbColor, m_ui->edtW, m_ui->edtH, m_ui->cmb_freq, m_ui->cmb_blanking, m_ui->cmb_freq_2};
 }
 
 void MobilePanelSetup::showScreenValues()
 {
-    showItem(m_ui->cmbColor, m_screen.getColorType() - 1);
-    showNumber(m_ui->edtW, m_screen.getWidth());
-    showNumber(m_ui->edtH, m_screen.getHeight());
+    commonBoxes().show(m_screen);
     showItem(m_ui->cmbDP, m_screen.getDataPolar());
     showItem(m_ui->cmbOP, m_screen.getOePolar());
     showItem(m_ui->cmbMirror, m_screen.getMirrorBit());
@@ -115,9 +115,6 @@ void MobilePanelSetup::showScreenValues()
     showItem(m_ui->cmb138, m_screen.getNo138());
     showNumber(m_ui->edit_data1, m_screen.getUserData1());
     showNumber(m_ui->edit_data2, m_screen.getUserData2());
-    showFreq(m_ui->cmb_freq, m_screen.getFreq());
-    showBlanking(m_ui->cmb_blanking, m_screen.getHideTime());
-    showDuty(m_ui->cmb_freq_2, m_screen.getDutyCycle());
 
     const int scan = m_ui->cmbScan->findData(m_screen.getScanType(), Qt::UserRole,
                                              Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -140,10 +137,7 @@ void MobilePanelSetup::on_cmbScan_activated(int index)
 void MobilePanelSetup::on_btnOK_clicked()
 {
     // Every field is written, shown or not; a box that shows no item keeps what the screen holds.
-    if (const auto item = chosenItem(m_ui->cmbColor))
-        m_screen.setColorType(*item + 1);
-    m_screen.setWidth(typedSize(m_ui->edtW, m_screen.getWidth()));
-    m_screen.setHeight(typedSize(m_ui->edtH, m_screen.getHeight()));
+    commonBoxes().store(m_screen);
     if (const auto item = chosenItem(m_ui->cmbDP))
         m_screen.setDataPolar(*item);
     if (const auto item = chosenItem(m_ui->cmbOP))
@@ -158,12 +152,6 @@ void MobilePanelSetup::on_btnOK_clicked()
         m_screen.setMirrorType(*item);
     m_screen.setUserData1(typedNumber(m_ui->edit_data1));
     m_screen.setUserData2(typedNumber(m_ui->edit_data2));
-    if (const auto freq = chosenFreq(m_ui->cmb_freq))
-        m_screen.setFreq(*freq);
-    if (const auto time = chosenBlanking(m_ui->cmb_blanking))
-        m_screen.setHideTime(*time);
-    if (const auto duty = chosenDuty(m_ui->cmb_freq_2))
-        m_screen.setDutyCycle(*duty);
     m_screen.setModified();
     sendPanelParams();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hwsetup/panel/PanelFields.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -29,6 +31,7 @@ private slots:
 private:
     void setTexts();
     void fillLists();
+    PanelFields::CommonBoxes commonBoxes() const;
     void showScreenValues();
     void sendPanelParams();
 

@@ -75,10 +75,7 @@ void MobileRmPanelSetup::setTexts()
 
 void MobileRmPanelSetup::fillLists()
 {
-    fillColorTypeCombo(m_ui->cmbColor);
-    fillFreqCombo(m_ui->cmb_freq);
-    fillBlankingCombo(m_ui->cmb_blanking);
-    fillDutyCombo(m_ui->cmb_duty);
+    commonBoxes().fill();
     m_ui->cmb_grayscale->addItems(
         str::tr("None(7 colors)|4|8|16|32(32766 colors)|64(262144 colors)|128(2097152 "
                 "colors)|256(True color)")
@@ -87,17 +84,17 @@ void MobileRmPanelSetup::fillLists()
     m_ui->cmb_optimize->addItems(str::tr("Frequency Priority|Normal|Brightness Priority").split('|'));
 }
 
+PanelFields::CommonBoxes MobileRmPanelSetup::commonBoxes() const
+{
+    return {m_ui->cmbColor, m_ui->edtW, m_ui->edtH, m_ui->cmb_freq, m_ui->cmb_blanking, m_ui->cmb_duty};
+}
+
 void MobileRmPanelSetup::showScreenValues()
 {
-    showItem(m_ui->cmbColor, m_screen.getColorType() - 1);
-    m_ui->edtW->setText(QString::number(m_screen.getWidth()));
-    m_ui->edtH->setText(QString::number(m_screen.getHeight()));
+    commonBoxes().show(m_screen);
     showItem(m_ui->cmb_grayscale, m_screen.getGrayScale() - 1);
-    showFreq(m_ui->cmb_freq, m_screen.getFreq());
-    showBlanking(m_ui->cmb_blanking, m_screen.getHideTime());
     showItem(m_ui->cmb_optimize, m_screen.getOptimize());
     showItem(m_ui->cmb_scan, m_screen.getScanMode());
-    showDuty(m_ui->cmb_duty, m_screen.getDutyCycle());
 }
 
 void MobileRmPanelSetup::on_btnMore_clicked()
@@ -108,18 +105,9 @@ void MobileRmPanelSetup::on_btnMore_clicked()
 void MobileRmPanelSetup::on_btnOK_clicked()
 {
     // Every field is written, shown or not; a box that shows no item keeps what the screen holds.
-    if (const auto item = chosenItem(m_ui->cmbColor))
-        m_screen.setColorType(*item + 1);
-    m_screen.setWidth(typedSize(m_ui->edtW, m_screen.getWidth()));
-    m_screen.setHeight(typedSize(m_ui->edtH, m_screen.getHeight()));
-    if (const auto freq = chosenFreq(m_ui->cmb_freq))
-        m_screen.setFreq(*freq);
-    if (const auto time = chosenBlanking(m_ui->cmb_blanking))
-        m_screen.setHideTime(*time);
+    commonBoxes().store(m_screen);
     if (const auto item = chosenItem(m_ui->cmb_grayscale))
         m_screen.setGrayScale(*item + 1);
-    if (const auto duty = chosenDuty(m_ui->cmb_duty))
-        m_screen.setDutyCycle(*duty);
     // The two boxes can be changed, so what they show is what the card is to get.
     if (const auto item = chosenItem(m_ui->cmb_scan))
         m_screen.setScanMode(*item);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hwsetup/panel/PanelFields.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -32,6 +34,7 @@ private slots:
 private:
     void setTexts();
     void fillLists();
+    PanelFields::CommonBoxes commonBoxes() const;
     void showScreenValues();
     void sendPanelParams();
 

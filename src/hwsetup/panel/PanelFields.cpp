@@ -98,6 +98,38 @@ int typedSize(const QLineEdit* edit, int old)
     return number && typed > 0 ? typed : old;
 }
 
+void CommonBoxes::fill() const
+{
+    fillColorTypeCombo(color);
+    fillFreqCombo(freq);
+    fillBlankingCombo(blanking);
+    fillDutyCombo(duty);
+}
+
+void CommonBoxes::show(const LedScreen& screen) const
+{
+    showItem(color, screen.getColorType() - 1);
+    width->setText(QString::number(screen.getWidth()));
+    height->setText(QString::number(screen.getHeight()));
+    showFreq(freq, screen.getFreq());
+    showBlanking(blanking, screen.getHideTime());
+    showDuty(duty, screen.getDutyCycle());
+}
+
+void CommonBoxes::store(LedScreen& screen) const
+{
+    if (const auto item = chosenItem(color))
+        screen.setColorType(*item + 1);
+    screen.setWidth(typedSize(width, screen.getWidth()));
+    screen.setHeight(typedSize(height, screen.getHeight()));
+    if (const auto megahertz = chosenFreq(freq))
+        screen.setFreq(*megahertz);
+    if (const auto time = chosenBlanking(blanking))
+        screen.setHideTime(*time);
+    if (const auto percent = chosenDuty(duty))
+        screen.setDutyCycle(*percent);
+}
+
 bool sendPanelParams(LedScreen& screen, QWidget* parent, bool cardUnread)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

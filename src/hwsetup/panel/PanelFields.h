@@ -39,6 +39,22 @@ std::optional<int> chosenBlanking(const QComboBox* combo);
 /// The typed number; \a old when the field is empty or holds no positive number.
 int typedSize(const QLineEdit* edit, int old);
 
+/// The boxes that the set-up of every card family has: they show and store the same screen values.
+struct CommonBoxes
+{
+    QComboBox* color;
+    QLineEdit* width;
+    QLineEdit* height;
+    QComboBox* freq;
+    QComboBox* blanking;
+    QComboBox* duty;
+
+    void fill() const;
+    void show(const LedScreen& screen) const;
+    /// An emptied size keeps the screen's.
+    void store(LedScreen& screen) const;
+};
+
 /// Writes the panel group to the card and tells the outcome. When the card could not be read at opening,
 /// a failure tells the user to carry the parameters on a USB disk: they are kept with the screen.
 bool sendPanelParams(LedScreen& screen, QWidget* parent, bool cardUnread);
