@@ -3,6 +3,7 @@
 #include "app/BuildSwitches.h"
 #include "app/Str.h"
 #include "hwsetup/recvcard/RecvcardAdvanceDlg.h"
+#include "hwsetup/scan/DlgSmartScan.h"
 #include "screen/LedScreen.h"
 #include "screen/codec/FpgaJson.h"
 #include "ui_MobileRkPanelSetup.h"
@@ -180,6 +181,9 @@ void MobileRkPanelSetup::setTexts()
     tabs->setTabText(tabs->indexOf(m_ui->tab_send), str::tr("Send Card Setup"));
     tabs->setTabText(tabs->indexOf(m_ui->tab_receive), str::tr("Receive Card Setup"));
     tabs->setTabText(tabs->indexOf(m_ui->tab_conn), str::tr("Connection Setup"));
+    auto* scan = new DlgSmartScan(m_screen, false, tabs);
+    tabs->insertTab(2, scan, str::tr("Scan Setup"));
+    connect(scan, &DlgSmartScan::scanChanged, this, &MobileRkPanelSetup::at_scan_changed);
 
     m_ui->cmb_brightness->setTitle(str::tr("Brightness Level"));
     m_ui->cmb_freq->setTitle(str::tr("Freq"));
