@@ -27,10 +27,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -762,3 +766,37 @@ TEST_F(MainWindowTree, RandomEditsWhileThePreviewPlays)
 }
 
 } // namespace
+
+TEST_F(MainWindowTree, ALanguageChosenWhileRunningReachesMenusToolsPanelAndQtsOwnButtons)
+{
+    openSample();
+    clickItem("P2");
+    const auto menuTitles = [this] {
+        QStringList titles;
+        for (const QAction* menu : window.menuBar()->actions())
+            titles << menu->text();
+        return titles;
+    };
+    const auto cancelOfTheOptions = [this] {
+        QString text;
+        ModalAnswers answers;
+        answers.expect([&text](QDialog& dialog) {
+            text = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+            dialog.reject();
+        });
+        child<QAction>(window, "soft_option").trigger();
+        return text;
+    };
+
+    child<QAction>(window, "zh_chs").trigger();
+    EXPECT_EQ(menuTitles(), QStringList({"文件(&F)", "编辑(&E)", "工具(&T)", "选项(&O)", "帮助(&H)"}));
+    EXPECT_EQ(child<QAction>(window, "act_send").text(), "发送");
+    EXPECT_EQ(child<QLabel>(window, "lb_status").text(), "未连接");
+    EXPECT_EQ(panel(), QStringList({"属性", "彩色边框", "背景", "定时"}));
+    EXPECT_EQ(cancelOfTheOptions(), "取消");
+
+    child<QAction>(window, "en_US").trigger();
+    EXPECT_EQ(menuTitles(), QStringList({"File(&F)", "Edit(&E)", "Tools(&T)", "Options(&O)", "Help(&H)"}));
+    EXPECT_EQ(panel(), QStringList({"Properties", "Color border", "Background", "Timing"}));
+    EXPECT_EQ(cancelOfTheOptions(), "Cancel");
+}
