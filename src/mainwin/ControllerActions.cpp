@@ -10,6 +10,10 @@
 #include "hwsetup/device/DlgDeviceLock.h"
 #include "hwsetup/firmware/DlgUpdate.h"
 #include "hwsetup/network/DlgInnerNetSetup.h"
+#include "hwsetup/panel/MobilePanelSetup.h"
+#include "hwsetup/panel/MobileRmPanelSetup.h"
+#include "hwsetup/recvcard/MobileRkPanelSetup.h"
+#include "hwsetup/scan/DlgScanSetup.h"
 #include "hwsetup/schedule/DlgAutoSyncTime.h"
 #include "hwsetup/schedule/DlgBright.h"
 #include "hwsetup/schedule/DlgSleep.h"
@@ -99,12 +103,6 @@ void MainWindow::showConnected()
     m_statusLabel->setText(str::tr("Connected ") + address);
     m_screen->setSummary(address);
     showScreenCaption(*m_screen);
-}
-
-void MainWindow::reportMissingDialog(const char* dialog)
-{
-    // Its menu item or tool is disabled until the dialog exists.
-    logFormat(LogWarning, "%s is not part of this program yet", dialog);
 }
 
 void MainWindow::at_send_program()
@@ -237,9 +235,30 @@ void MainWindow::at_panel_setup()
     logFormat(LogInfo, "DlgPassword ret:%d", int(level));
     switch (level) {
     case SetupAccess::PanelSetup:
-    case SetupAccess::PanelSetupExtended:
-        reportMissingDialog("the screen set-up dialog");
+    case SetupAccess::PanelSetupExtended: {
+        const bool extended = level == SetupAccess::PanelSetupExtended;
+        const QSize sizeBefore = m_screen->getSize();
+        const QString modelBefore = m_screen->getCardTypeName();
+        if (rk) {
+            MobileRkPanelSetup dialog(*m_screen, this);
+            dialog.exec();
+        } else if (m_screen->isRzSeries() || m_screen->isRnySeries()) {
+            MobileRmPanelSetup dialog(extended, *m_screen, this);
+            dialog.exec();
+        } else {
+            MobilePanelSetup dialog(extended, *m_screen, this);
+            dialog.exec();
+        }
+        if (m_screen->getSize() != sizeBefore) {
+            refreshScreenView(true);
+            centerScreenView();
+        }
+        if (m_screen->getCardTypeName() != modelBefore) {
+            updateToolBarByCard(m_screen);
+            loadObjectLayout(m_curObj);
+        }
         return;
+    }
     default:
         break;
     }
@@ -249,7 +268,8 @@ void MainWindow::at_panel_setup()
         DlgDeviceLock dialog(*m_screen, this);
         dialog.exec();
     } else if (level == SetupAccess::ScanSetup && !m_screen->isFullColorCard()) {
-        reportMissingDialog("DlgScanSetup");
+        DlgScanSetup dialog(*m_screen, this);
+        dialog.exec();
     }
 }
 

@@ -75,19 +75,6 @@ QAction* addObjectItem(MainWindow* window, QMenu* menu, const QString& objectNam
     return addItem(window, menu, objectName, text, text, slot);
 }
 
-/// The hardware dialogs that these items open are not part of the program yet; until they are, the items
-/// stay disabled rather than pretend to work.
-const char* const ItemsWithoutDialog[] = {"panel_setup"};
-
-void disableItemsWithoutDialog(const QMenu* menu)
-{
-    for (QAction* action : menu->actions()) {
-        if (std::find(std::begin(ItemsWithoutDialog), std::end(ItemsWithoutDialog), action->objectName())
-            != std::end(ItemsWithoutDialog))
-            action->setEnabled(false);
-    }
-}
-
 /// Gives the mark to \a chosen alone among the menu's checkable items.
 void checkOnly(QMenu* menu, const QAction* chosen)
 {
@@ -318,7 +305,6 @@ void MainWindow::buildMenus()
             &MainWindow::at_firmware_update);
     addItem(this, tools, "auto_correct", str::tr("Automatic sync time") + "...",
             str::tr("Automatic sync time"), &MainWindow::at_automatic_correct_time);
-    disableItemsWithoutDialog(tools);
 
     QMenu* options = bar->addMenu(str::tr("Options") + "(&O)");
     m_langMenu = options->addMenu(str::tr("Language") + "(&L)");

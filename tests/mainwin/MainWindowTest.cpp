@@ -325,11 +325,8 @@ TEST_F(MainWindowTest, ToolsFollowTheCardAlsoAfterALanguageSwitch)
             EXPECT_EQ(action(*window, "act_data").isEnabled(), row.send);
             EXPECT_FALSE(action(*window, "act_add_video").isEnabled()) << "not a full-colour card";
             EXPECT_FALSE(action(*window, "add_photo_area").isEnabled());
-            // Their dialogs are not there yet.
-            for (const char* missing : {"panel_setup"})
-                EXPECT_FALSE(action(*window, missing).isEnabled()) << missing;
             for (const char* present : {"act_on_off", "act_brightness", "auto_correct", "wifi_setup",
-                                        "firmware_update", "panel_inner"})
+                                        "firmware_update", "panel_inner", "panel_setup"})
                 EXPECT_TRUE(action(*window, present).isEnabled()) << present;
         };
         expectTools();
@@ -467,3 +464,48 @@ TEST_F(MainWindowTest, ParametersComeFromTheDiskOrAChosenFile)
 }
 
 } // namespace
+
+TEST_F(MainWindowTest, EachAccessCodeOpensTheSetUpThatItsLevelAllows)
+{
+    struct Case
+    {
+        quint16 card;
+        const char* code;
+        const char* opens;
+        bool extended;
+    };
+    const Case cases[] = {
+        {TestCards::Older, "751", "MobilePanelSetup", false},
+        {TestCards::Older, "714", "MobilePanelSetup", true},
+        {TestCards::Older, "1602", "DlgScanSetup", false},
+        {TestCards::Older, "891", "DlgDeviceLock", false},
+        {TestCards::Older, "1234", nullptr, false},
+        {TestCards::Rz, "714", "MobileRmPanelSetup", true},
+        {TestCards::Rny, "751", "MobileRmPanelSetup", false},
+        {TestCards::Rz, "1602", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.card));
+        writeProject(pathOf("shop.vexaprj"), c.card);
+        auto window = openWith(pathOf("shop.vexaprj"));
+        RunningCard card(c.card);
+        card.attach(*window->project().child(0)->child(0)->getScreen());
+        m_answers.expect([&](QDialog& prompt) {
+            type(prompt, "edt_pwd", c.code);
+            click(prompt, "btn_ok");
+        });
+        if (c.opens) {
+            m_answers.expect([&](QDialog& dialog) {
+                EXPECT_STREQ(dialog.metaObject()->className(), c.opens);
+                if (QWidget* more = dialog.findChild<QWidget*>("btnMore")) {
+                    EXPECT_EQ(more->isVisible(), c.extended);
+                }
+                dialog.reject();
+            });
+        }
+        ASSERT_TRUE(action(*window, "panel_setup").isEnabled());
+        action(*window, "panel_setup").trigger();
+        EXPECT_TRUE(m_answers.isDone());
+        EXPECT_FALSE(card.codes().contains(CMD_UPDATE_PARAM));
+    }
+}

@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/Str.h"
 #include "hwsetup/DlgPassword.h"
+#include "hwsetup/scan/DlgSmartScan.h"
 #include "hwsetup/schedule/DlgBright.h"
 #include "hwsetup/schedule/DlgSleep.h"
 #include "mainwin/DlgProgress.h"
@@ -220,4 +221,11 @@ void DlgUDisk::on_btn_cancle_clicked()
 void DlgUDisk::on_btn_help_clicked()
 {
     QDesktopServices::openUrl(QUrl(helpUrl("Help1")));
+}
+
+void DlgUDisk::on_cb_rzmodule_clicked(bool)
+{
+    // The disk carries the module chosen here; the box stays as the user left it.
+    DlgSmartScan dialog(m_screen, true, this);
+    dialog.exec();
 }
