@@ -11,6 +11,9 @@
 #include "app/dialogs/DlgOptions.h"
 #include "hwsetup/DlgPassword.h"
 #include "hwsetup/device/DlgDeviceLock.h"
+#include "hwsetup/panel/MobilePanelSetup.h"
+#include "hwsetup/panel/MobileRmPanelSetup.h"
+#include "hwsetup/recvcard/MobileRkPanelSetup.h"
 #include "hwsetup/schedule/DlgBright.h"
 #include "hwsetup/schedule/DlgSleep.h"
 #include "hwsetup/wifi/DlgWifi.h"
@@ -27,11 +30,6 @@
 
 #include <QCursor>
 #include <QMenu>
-
-// Until the set-up dialogs of the card families are there, PendingTouch.cpp stands in for them.
-void runPanelSetup(LedScreen& screen, bool extended, QWidget* parent);
-void runRmPanelSetup(LedScreen& screen, bool extended, QWidget* parent);
-void runRkPanelSetup(LedScreen& screen, QWidget* parent);
 
 namespace {
 
@@ -234,12 +232,18 @@ void MobileToolBox::on_btn_setup_clicked()
 
     const bool extended = level == SetupAccess::PanelSetupExtended;
     if (m_screen.getCardType().isRzSeries() || m_screen.isRnySeries()) {
-        runRmPanelSetup(m_screen, extended, this);
+        MobileRmPanelSetup dialog(extended, m_screen, this);
+        dialog.exec();
     } else if (rk) {
         setupMode.handOver();
-        runRkPanelSetup(m_screen, this);
+        {
+            // It leaves the set-up mode itself when it closes.
+            MobileRkPanelSetup dialog(m_screen, this);
+            dialog.exec();
+        }
         setupMode.afterHandOver();
     } else {
-        runPanelSetup(m_screen, extended, this);
+        MobilePanelSetup dialog(extended, m_screen, this);
+        dialog.exec();
     }
 }

@@ -42,9 +42,6 @@ private:
     void at_about_clicked();
     void at_device_lock_clicked();
 
-    /// Opens the screen set-up of the card's family; \a extended offers the parameters of access level 2.
-    void openPanelSetup(bool extended);
-
     std::unique_ptr<Ui::MobileToolBox> m_ui;
     TopBar* m_topBar = nullptr;
     LedScreen& m_screen;

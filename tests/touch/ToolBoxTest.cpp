@@ -20,6 +20,7 @@ class ToolBox : public testing::Test
 protected:
     void attach(quint16 model)
     {
+        m_card.reset();
         m_card = std::make_unique<RunningCard>(model);
         m_card->attach(m_screen);
         m_screen.setTimeout(ShortTimeoutMs);
@@ -73,6 +74,34 @@ TEST_F(ToolBox, ATimedOutProbeStillEndsWithTheExitOfTheSetupMode)
     EXPECT_EQ(codes.first(), CMD_ENTER_HW_SETUP);
     EXPECT_TRUE(codes.contains(CMD_DETECT_RECV_CARD));
     EXPECT_EQ(codes.last(), CMD_EXIT_HW_SETUP);
+}
+
+TEST_F(ToolBox, TheRightCodeOpensTheSetupOfTheCardFamily)
+{
+    for (const quint16 model : {TestCards::Rk, TestCards::Rz, TestCards::Older}) {
+        attach(model);
+        MobileToolBox toolBox(m_screen, nullptr);
+        QString opened;
+        ModalAnswers modal;
+        modal
+            .expect([](QDialog& prompt) {
+                type(prompt, "edt_pwd", "751");
+                click(prompt, "btn_ok");
+            })
+            .expect([&](QDialog& setup) {
+                opened = setup.metaObject()->className();
+                setup.reject();
+            });
+        click(toolBox, "btn_setup");
+        EXPECT_TRUE(modal.isDone());
+        const QString expected = model == TestCards::Rk   ? "MobileRkPanelSetup"
+                                 : model == TestCards::Rz ? "MobileRmPanelSetup"
+                                                          : "MobilePanelSetup";
+        EXPECT_EQ(opened, expected);
+        if (model == TestCards::Rk) {
+            EXPECT_EQ(m_card->codes().last(), CMD_EXIT_HW_SETUP);
+        }
+    }
 }
 
 TEST_F(ToolBox, ScreenSetupOfOtherCardsSendsNothingBeforeThePassword)
