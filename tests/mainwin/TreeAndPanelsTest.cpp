@@ -857,3 +857,115 @@ TEST_F(MainWindowTree, AFormattedTableItsPastedCopyAndATableOnAnotherScreenSurvi
     EXPECT_EQ(onB->getTable().item(1, 1)->text(), "On B");
     onB->detachTable();
 }
+
+namespace {
+
+/// The window's position panel, which keeps the window inside its program, is no page editor.
+bool isPosition(const QWidget& control)
+{
+    for (const QObject* up = &control; up; up = up->parent()) {
+        if (up->objectName() == "SiteDlg")
+            return true;
+    }
+    return false;
+}
+
+/// What the panel's controls show, one line each, named by their path of object names. Lists count by their
+/// index: the date formats show the present time.
+QStringList controlsOf(QWidget& panel)
+{
+    // The editors of the page shown before are deleted later.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    QStringList shown;
+    for (QWidget* control : panel.findChildren<QWidget*>()) {
+        if (isPosition(*control))
+            continue;
+        QString name;
+        for (QObject* up = control; up && up != &panel; up = up->parent())
+            name.prepend('/' + up->objectName());
+        if (auto* box = qobject_cast<QComboBox*>(control))
+            shown << name + '=' + QString::number(box->currentIndex());
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
+            shown << name + '=' + spin->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(control); button && button->isCheckable())
+            shown << name + '=' + (button->isChecked() ? "on" : "off");
+        else if (auto* line = qobject_cast<QLineEdit*>(control);
+                 line && !line->parent()->inherits("QAbstractSpinBox")
+                 && !line->parent()->inherits("QComboBox"))
+            shown << name + '=' + line->text();
+    }
+    shown.sort();
+    return shown;
+}
+
+/// Changes every control of the panel that the user can reach, as the user would, without asking for a custom
+/// colour or font.
+void changeEveryControl(QWidget& panel)
+{
+    for (QWidget* control : panel.findChildren<QWidget*>()) {
+        if (!control->isVisible() || !control->isEnabled() || isPosition(*control))
+            continue;
+        if (auto* box = qobject_cast<QComboBox*>(control)) {
+            int index = (box->currentIndex() + 1) % box->count();
+            if (box->itemText(index).startsWith("Cust"))
+                index = (index + 1) % box->count();
+            if (index == box->currentIndex() || box->isEditable())
+                continue;
+            box->setCurrentIndex(index);
+            emit box->activated(index);
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
+            spin->stepBy(1);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control);
+                   button && button->isCheckable() && !button->inherits("QToolButton")) {
+            button->click();
+        }
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+// The video editor has nothing to change but its file, which its own tests choose.
+TEST_F(MainWindowTree, EveryControlOfEveryEditorIsFoundAsItWasLeftAfterARestart)
+{
+    using Add = void (MainWindow::*)();
+    const std::vector<std::pair<const char*, Add>> adds = {
+        {"text", &MainWindow::at_add_text},           {"image", &MainWindow::at_add_image},
+        {"animate", &MainWindow::at_add_animate},     {"clock", &MainWindow::at_add_clock},
+        {"date", &MainWindow::at_add_time},           {"temperature", &MainWindow::at_add_temperature},
+        {"countdown", &MainWindow::at_add_countdown}, {"stopwatch", &MainWindow::at_add_stopwatch},
+        {"counter", &MainWindow::at_add_counter},     {"custom", &MainWindow::at_add_custom_area},
+        {"album", &MainWindow::at_add_photo_area},
+    };
+    for (const CardClass card : {CardClass::Standard, CardClass::Rkxx}) {
+        for (const auto& [what, add] : adds) {
+            SCOPED_TRACE(std::string(what) + (card == CardClass::Rkxx ? " on RK" : " on standard"));
+            openSample();
+            screen(0).setCardClass(card);
+            screen(0).setColorType(card == CardClass::Rkxx ? 3 : 0);
+            clickItem("P1");
+            (window.*add)();
+            const QString added = currentCaption();
+            QWidget& panel = child(window, "main_bottom");
+            const QStringList before = controlsOf(panel);
+            changeEveryControl(panel);
+            const QStringList left = controlsOf(panel);
+            EXPECT_NE(left, before);
+            const QString path = folder.filePath("edited.vexaprj");
+            ASSERT_TRUE(window.saveProject(path));
+
+            ASSERT_TRUE(window.openProject(QString()));
+            ASSERT_TRUE(window.openProject(path));
+            clickItem(added);
+            const QStringList found = controlsOf(panel);
+            for (int i = 0; i < std::max(left.size(), found.size()); ++i) {
+                if (left.value(i) != found.value(i)) {
+                    ADD_FAILURE() << "left " << qPrintable(left.value(i)) << " found "
+                                  << qPrintable(found.value(i));
+                    break;
+                }
+            }
+        }
+    }
+}
