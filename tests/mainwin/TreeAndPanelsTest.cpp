@@ -969,3 +969,15 @@ TEST_F(MainWindowTree, EveryControlOfEveryEditorIsFoundAsItWasLeftAfterARestart)
         }
     }
 }
+
+TEST_F(MainWindowTree, ThePagesPositionPanelShowsItsLongestEntriesWhole)
+{
+    window.resize(1366, 768);
+    openSample();
+    clickItem("T1");
+    QApplication::processEvents();
+    for (const char* name : {"cmb_edge", "cmb_act", "cmb_spd", "cmb_color"}) {
+        auto& box = static_cast<QComboBox&>(panelWidget(name));
+        EXPECT_GE(box.width(), box.sizeHint().width()) << name;
+    }
+}
