@@ -12,9 +12,12 @@
 #include "support/Ui.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -80,8 +83,6 @@ bool waitFor(const std::function<bool()>& condition)
 class ImageSelector : public ShellTest
 {
 protected:
-    ~ImageSelector() override { DlgImgSel::setText3dMaker({}); }
-
     static QString downloaded(const QString& subFolder) { return getUserImageDir() + subFolder; }
 };
 
@@ -255,14 +256,8 @@ TEST_F(ImageSelector, APictureFileIsTakenOnlyForAKnownScreenSize)
 TEST_F(ImageSelector, AnAddedAndDeleted3dPictureLeavesNothingBehind)
 {
     const QString folder = ResHelper::resFullPath(ResType::ImagePage, ResFrom::Generated3d);
-    QString made = folder + "preview.tmp";
-    DlgImgSel::setText3dMaker([&](const QSize& size, QWidget*) {
-        EXPECT_EQ(size, QSize(96, 32));
-        QByteArray content = gif(2, 5);
-        xorFileContent(content);
-        writeFile(made, content);
-        return made;
-    });
+    const QString preview = folder + "preview.tmp";
+    QDir().mkpath(folder);
 
     DlgImgSel dialog(int(ResType::ImagePage), int(ResFrom::Generated3d), "", nullptr);
     dialog.setScreenSize(96, 32);
@@ -271,14 +266,35 @@ TEST_F(ImageSelector, AnAddedAndDeleted3dPictureLeavesNothingBehind)
     auto& title = child<QLabel>(dialog, "lb_3d_title");
     EXPECT_EQ(title.text(), "0 Images.");
 
+    // Without OpenGL, as here, the preview fails, and closing the 3D dialog adds nothing.
+    ModalAnswers answers;
+    answers.expect([&](QDialog& creator) {
+        EXPECT_EQ(child<QLineEdit>(creator, "edit_width").text(), "96");
+        click(creator, "btn_preview");
+        EXPECT_THAT(child<QLabel>(creator, "lb_state").text().toStdString(),
+                    testing::HasSubstr("Failed to create a 3D image"));
+        EXPECT_FALSE(child<QPushButton>(creator, "btn_save").isEnabled());
+        creator.reject();
+    });
     click(dialog, "btn_add_3d");
     EXPECT_EQ(list.count(), 0);
 
-    made = folder + "Hello96x32_0101120000.gif";
+    // A picture that arrives as a finished preview is named after its own size, not the fields.
+    answers.expect([&](QDialog& creator) {
+        QByteArray content = gif(2, 5);
+        xorFileContent(content);
+        writeFile(preview, content);
+        QMetaObject::invokeMethod(&creator, "at_complete_download", Q_ARG(bool, true),
+                                  Q_ARG(QString, preview));
+        click(creator, "btn_save");
+    });
     click(dialog, "btn_add_3d");
-    EXPECT_EQ(entryTexts(list), QStringList{"Hello96x32_0101120000"});
+    ASSERT_EQ(list.count(), 1);
+    const QString made = folder + list.item(0)->text() + ".gif";
+    EXPECT_THAT(list.item(0)->text().toStdString(), testing::MatchesRegex("24x12_[0-9]{10}"));
     EXPECT_FALSE(list.item(0)->icon().isNull());
     EXPECT_EQ(title.text(), "1 Images.");
+    EXPECT_FALSE(QFile::exists(preview));
 
     clickEntry(list, 0);
     EXPECT_EQ(dialog.getPath(), made);
@@ -289,12 +305,7 @@ TEST_F(ImageSelector, AnAddedAndDeleted3dPictureLeavesNothingBehind)
     EXPECT_FALSE(QFile::exists(made));
     EXPECT_EQ(dialog.getPath(), "");
     EXPECT_FALSE(child<QToolButton>(dialog, "btn_del_3d").isEnabled());
-}
-
-TEST_F(ImageSelector, WithoutThe3dTextDialogNoneCanBeMade)
-{
-    const DlgImgSel dialog(int(ResType::ImagePage), int(ResFrom::BuiltIn), "", nullptr);
-    EXPECT_FALSE(child<QToolButton>(dialog, "btn_add_3d").isVisibleTo(&dialog));
+    EXPECT_TRUE(answers.isDone());
 }
 
 TEST_F(ImageSelector, AlbumBytesAreStoredInTheAlbumFolder)
