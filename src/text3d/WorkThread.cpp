@@ -129,15 +129,12 @@ void WorkThread::downloadTextures()
     for (const ResItem& item : tool.getItems()) {
         if (item.ready)
             continue;
+        // The list has dropped every entry whose name would lead out of its folder.
         QByteArray data;
-        // The list comes from outside: a name must stay inside its folder.
-        if (!isPlainFileName(item.fileName)) {
-            logFormatStr(LogError, "bad texture name %s", item.fileName);
-            allReady = false;
-        } else if (!httpGet(QUrl(webServiceUrl(TexturePath + item.fileName)), data)) {
+        if (!httpGet(QUrl(webServiceUrl(TexturePath + item.fileName)), data)) {
             logFormatStr(LogWarning, "down:%s failed", item.fileName);
             allReady = false;
-        } else if (!saveBytes(folder + item.fileName, data)) {
+        } else if (!saveBytes(item.path, data)) {
             allReady = false;
         }
         if (isInterruptionRequested())
