@@ -5,7 +5,6 @@
 #include "app/Log.h"
 #include "app/Str.h"
 #include "app/WndHelper.h"
-#include "model/Colors.h"
 #include "model/LibConfig.h"
 #include "model/XorFile.h"
 #include "props/catalog/ResHelper.h"
@@ -172,7 +171,7 @@ void Text3dCreate::on_btn_preview_clicked()
     const QSize size(m_ui->edit_width->text().toInt(), m_ui->edit_height->text().toInt());
     const QString path = folder3d() + PreviewName;
     const QImage texture = chosenTexture();
-    const int color = int(rgbFromMask(m_ui->cmb_color->currentIndex() + FirstColorMask) & 0xFFFFFF);
+    const int color = int(colorOfEntry(m_ui->cmb_color, m_ui->cmb_color->currentIndex()) & 0xFFFFFF);
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const int result = generate_impl(

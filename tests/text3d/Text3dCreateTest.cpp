@@ -1,8 +1,10 @@
 #include "model/XorFile.h"
+#include "pages/media/LedImagePage.h"
 #include "props/catalog/ResHelper.h"
 #include "support/Files.h"
 #include "support/Printers.h"
 #include "support/Shell.h"
+#include "support/TestTree.h"
 #include "support/Ui.h"
 #include "text3d/Text3dCreate.h"
 
@@ -95,6 +97,15 @@ TEST_F(Text3dDialog, aPreviewIsSavedUnderItsSizeAndTheTime)
     EXPECT_EQ(stamp.toString("MMddhhmm"), before.toString("MMddhhmm"));
     EXPECT_TRUE(QFile::exists(dialog.gifPath()));
     EXPECT_FALSE(QFile::exists(preview));
+
+    // An image page plays it as the selector hands it over: by name, from the 3D folder, scrambled.
+    TestTree tree({320, 64});
+    auto& page = tree.addPage<LedImagePage>();
+    page.setImage({name, ResFrom::Generated3d, 1});
+    ASSERT_TRUE(page.prepare(true, false));
+    EXPECT_EQ(page.getFrameCount(), 17);
+    EXPECT_EQ(page.getFrameDelay(16), 100);
+    EXPECT_NE(page.getFrame(0), page.getFrame(4));
 }
 
 TEST_F(Text3dDialog, aFailedPreviewOffersNoSave)
