@@ -1,6 +1,6 @@
 #include "text3d/GenerateAnimation.h"
 
-#include "text3d/OutlineFont.h"
+#include "platform/fonts/OutlineFont.h"
 
 #include <QFile>
 #include <QGuiApplication>

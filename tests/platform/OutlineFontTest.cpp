@@ -1,4 +1,4 @@
-#include "text3d/OutlineFont.h"
+#include "platform/fonts/OutlineFont.h"
 
 #include <gtest/gtest.h>
 
