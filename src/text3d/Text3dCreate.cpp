@@ -17,6 +17,7 @@
 #include "widgets/UiHelpers.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -169,6 +170,8 @@ void Text3dCreate::on_btn_preview_clicked()
 {
     m_ui->btn_preview->setEnabled(false);
     const QSize size(m_ui->edit_width->text().toInt(), m_ui->edit_height->text().toInt());
+    // The renderer makes one missing folder level only, and a new data folder has none of these yet.
+    QDir().mkpath(folder3d());
     const QString path = folder3d() + PreviewName;
     const QImage texture = chosenTexture();
     const int color = int(colorOfEntry(m_ui->cmb_color, m_ui->cmb_color->currentIndex()) & 0xFFFFFF);

@@ -37,8 +37,6 @@ int frameCountOf(const QString& scrambledGif)
 class Text3dDialog : public ShellTest
 {
 protected:
-    Text3dDialog() { QDir().mkpath(folder3d()); }
-
     QString state() const
     {
         return QTextDocumentFragment::fromHtml(child<QLabel>(dialog, "lb_state").text()).toPlainText();
