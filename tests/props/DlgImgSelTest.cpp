@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -266,10 +267,11 @@ TEST_F(ImageSelector, AnAddedAndDeleted3dPictureLeavesNothingBehind)
     auto& title = child<QLabel>(dialog, "lb_3d_title");
     EXPECT_EQ(title.text(), "0 Images.");
 
-    // Without OpenGL, as here, the preview fails, and closing the 3D dialog adds nothing.
+    // A preview that fails offers no save, and closing the 3D dialog then adds nothing.
     ModalAnswers answers;
     answers.expect([&](QDialog& creator) {
         EXPECT_EQ(child<QLineEdit>(creator, "edit_width").text(), "96");
+        type(creator, "edit_width", "0");
         click(creator, "btn_preview");
         EXPECT_THAT(child<QLabel>(creator, "lb_state").text().toStdString(),
                     testing::HasSubstr("Failed to create a 3D image"));
@@ -306,6 +308,42 @@ TEST_F(ImageSelector, AnAddedAndDeleted3dPictureLeavesNothingBehind)
     EXPECT_EQ(dialog.getPath(), "");
     EXPECT_FALSE(child<QToolButton>(dialog, "btn_del_3d").isEnabled());
     EXPECT_TRUE(answers.isDone());
+}
+
+// Run by the next test, in a process that has no display and so no OpenGL.
+TEST_F(ImageSelector, DISABLED_The3dDialogWithoutOpenGl)
+{
+    DlgImgSel dialog(int(ResType::ImagePage), int(ResFrom::Generated3d), "", nullptr);
+    dialog.setScreenSize(96, 32);
+    ModalAnswers answers;
+    answers.expect([&](QDialog& creator) {
+        click(creator, "btn_preview");
+        EXPECT_THAT(child<QLabel>(creator, "lb_state").text().toStdString(),
+                    testing::HasSubstr("Failed to create a 3D image"));
+        EXPECT_FALSE(child<QPushButton>(creator, "btn_save").isEnabled());
+        creator.reject();
+    });
+    click(dialog, "btn_add_3d");
+    EXPECT_EQ(child<QListWidget>(dialog, "lst_3d").count(), 0);
+    EXPECT_TRUE(answers.isDone());
+}
+
+TEST(ImageSelectorWithoutOpenGl, The3dDialogSaysThatItFailedAndTheProgramGoesOn)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {"--gtest_filter=ImageSelector.DISABLED_The3dDialogWithoutOpenGl",
+                   "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QByteArray output = process.readAll();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 TEST_F(ImageSelector, AlbumBytesAreStoredInTheAlbumFolder)
