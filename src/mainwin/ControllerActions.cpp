@@ -1,11 +1,23 @@
 // The main window's actions on the card of the current screen: send, export, search, read back, the short
 // commands, and the gates in front of the hardware dialogs.
 
+#include "app/AppSettings.h"
 #include "app/Log.h"
 #include "app/Str.h"
 #include "app/Version.h"
 #include "hwsetup/DlgPassword.h"
 #include "hwsetup/connection/MobileIpSetup.h"
+#include "hwsetup/device/DlgDeviceLock.h"
+#include "hwsetup/firmware/DlgUpdate.h"
+#include "hwsetup/network/DlgInnerNetSetup.h"
+#include "hwsetup/panel/MobilePanelSetup.h"
+#include "hwsetup/panel/MobileRmPanelSetup.h"
+#include "hwsetup/recvcard/MobileRkPanelSetup.h"
+#include "hwsetup/scan/DlgScanSetup.h"
+#include "hwsetup/schedule/DlgAutoSyncTime.h"
+#include "hwsetup/schedule/DlgBright.h"
+#include "hwsetup/schedule/DlgSleep.h"
+#include "hwsetup/wifi/DlgWifi.h"
 #include "mainwin/DlgProgress.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/usb/DlgUDisk.h"
@@ -91,12 +103,6 @@ void MainWindow::showConnected()
     m_statusLabel->setText(str::tr("Connected ") + address);
     m_screen->setSummary(address);
     showScreenCaption(*m_screen);
-}
-
-void MainWindow::reportMissingDialog(const char* dialog)
-{
-    // Its menu item or tool is disabled until the dialog exists.
-    logFormat(LogWarning, "%s is not part of this program yet", dialog);
 }
 
 void MainWindow::at_send_program()
@@ -229,18 +235,42 @@ void MainWindow::at_panel_setup()
     logFormat(LogInfo, "DlgPassword ret:%d", int(level));
     switch (level) {
     case SetupAccess::PanelSetup:
-    case SetupAccess::PanelSetupExtended:
-        reportMissingDialog("the screen set-up dialog");
+    case SetupAccess::PanelSetupExtended: {
+        const bool extended = level == SetupAccess::PanelSetupExtended;
+        const QSize sizeBefore = m_screen->getSize();
+        const QString modelBefore = m_screen->getCardTypeName();
+        if (rk) {
+            MobileRkPanelSetup dialog(*m_screen, this);
+            dialog.exec();
+        } else if (m_screen->isRzSeries() || m_screen->isRnySeries()) {
+            MobileRmPanelSetup dialog(extended, *m_screen, this);
+            dialog.exec();
+        } else {
+            MobilePanelSetup dialog(extended, *m_screen, this);
+            dialog.exec();
+        }
+        if (m_screen->getSize() != sizeBefore) {
+            refreshScreenView(true);
+            centerScreenView();
+        }
+        if (m_screen->getCardTypeName() != modelBefore) {
+            updateToolBarByCard(m_screen);
+            loadObjectLayout(m_curObj);
+        }
         return;
+    }
     default:
         break;
     }
     if (rk && m_screen->isReplyReceived())
         m_screen->cmdExitHwSetup();
-    if (level == SetupAccess::DeviceLock)
-        reportMissingDialog("DlgDeviceLock");
-    else if (level == SetupAccess::ScanSetup && !m_screen->isFullColorCard())
-        reportMissingDialog("DlgScanSetup");
+    if (level == SetupAccess::DeviceLock) {
+        DlgDeviceLock dialog(*m_screen, this);
+        dialog.exec();
+    } else if (level == SetupAccess::ScanSetup && !m_screen->isFullColorCard()) {
+        DlgScanSetup dialog(*m_screen, this);
+        dialog.exec();
+    }
 }
 
 void MainWindow::at_panel_inner_setup()
@@ -253,19 +283,27 @@ void MainWindow::at_panel_inner_setup()
     const bool reachable = m_screen->isReplyReceived() || m_screen->cmdReadVersion(false);
     if (!reachable && !(m_screen->supportsInnerNetSetup() && m_screen->hasUsb()))
         return;
-    reportMissingDialog("DlgInnerNetSetup");
+    DlgInnerNetSetup dialog(*m_screen, this);
+    if (dialog.exec() == QDialog::Accepted)
+        showConnected();
 }
 
 void MainWindow::at_adjust_brightness()
 {
+    if (!m_screen)
+        return;
     stopPreview();
-    reportMissingDialog("DlgBright");
+    DlgBright dialog(m_screen, this);
+    dialog.exec();
 }
 
 void MainWindow::at_turn_on_off()
 {
+    if (!m_screen)
+        return;
     stopPreview();
-    reportMissingDialog("DlgSleep");
+    DlgSleep dialog(m_screen, this);
+    dialog.exec();
 }
 
 void MainWindow::at_wifi_setup()
@@ -277,15 +315,19 @@ void MainWindow::at_wifi_setup()
         return;
     if (askSetupAccess(this) != SetupAccess::PanelSetupExtended)
         return;
-    reportMissingDialog("DlgWifi");
+    DlgWifi dialog(m_screen, this);
+    dialog.exec();
 }
 
 void MainWindow::at_firmware_update()
 {
+    if (!m_screen)
+        return;
     stopPreview();
     if (askSetupAccess(this) != SetupAccess::PanelSetupExtended)
         return;
-    reportMissingDialog("DlgUpdate");
+    DlgUpdate dialog(*m_screen, this);
+    dialog.exec();
 }
 
 void MainWindow::at_param_form_usb()
@@ -323,6 +365,31 @@ void MainWindow::at_param_form_usb()
 
 void MainWindow::at_automatic_correct_time()
 {
-    // The dialog is to be given the card address of the group's first screen.
-    reportMissingDialog("DlgAutoSyncTime");
+    // The automatic sync serves the group's first screen, whatever is selected.
+    LedGroup* group = firstGroup();
+    const auto* screen = group ? dynamic_cast<const LedScreen*>(group->child(0)) : nullptr;
+    DlgAutoSyncTime dialog(screen ? screen->getCardIp() : QString(), m_syncTime, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const AutoSyncChoice& choice = dialog.choice();
+    setSyncTimeBroadcast(choice.broadcast);
+    setSyncInterval(choice.interval);
+    m_syncTime = choice.time;
+
+    if (const qint64 lastSync = getLastSyncTime(); lastSync != 0) {
+        // The same day, at the new time.
+        const QDateTime last = QDateTime::fromSecsSinceEpoch(lastSync);
+        setLastSyncTime(QDateTime(last.date(), m_syncTime).toSecsSinceEpoch());
+    }
+
+    if (choice.automatic == isAutoSyncTime())
+        return;
+    setAutoSyncTime(choice.automatic);
+    if (choice.automatic) {
+        m_syncTimer->start();
+        at_automatic_sync_update();
+    } else {
+        m_syncTimer->stop();
+        setLastSyncTime(0);
+    }
 }

@@ -9,6 +9,7 @@
 #include "app/Version.h"
 #include "app/WndHelper.h"
 #include "hwsetup/DlgPassword.h"
+#include "hwsetup/wifi/DlgWifi.h"
 #include "model/LibConfig.h"
 #include "screen/LedScreen.h"
 #include "ui_DlgProgress.h"
@@ -181,8 +182,11 @@ bool DlgProgress::ask(const QString& title, const QString& text, bool wifiHint, 
     if (m_cancelled)
         return false;
     const bool yes = questionBox(this, title, text) == QMessageBox::Yes;
-    if (wifiHint)
+    if (wifiHint) {
         setLastWifiTip(QDateTime::currentMSecsSinceEpoch());
+        if (yes)
+            runWifiSetup();
+    }
     letEventsIn(pump);
     return yes;
 }
@@ -210,8 +214,16 @@ void DlgProgress::on_btn_help_clicked()
     accept();
 }
 
+void DlgProgress::runWifiSetup()
+{
+    DlgWifi dialog(&m_screen, parentWidget());
+    dialog.exec();
+}
+
 void DlgProgress::on_btn_ok_clicked()
 {
+    if (m_mode == MODE_SEND && !m_succeeded && m_screen.getErrorCode() == ERROR_WIFI_PWD_TOO_SIMPLE)
+        runWifiSetup();
     if (isMobile() && m_mode == MODE_SEARCH && !m_succeeded)
         openWlanSettings(this);
     accept();

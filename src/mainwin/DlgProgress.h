@@ -57,6 +57,8 @@ private:
     void at_timeout();
     bool runOperation();
     bool send(const QString& fileName);
+    /// Lets the user give the card's access point a better password.
+    void runWifiSetup();
     void fitPhone();
     /// Returns whether the operation is to go on.
     bool letEventsIn(bool pump);

@@ -75,20 +75,6 @@ QAction* addObjectItem(MainWindow* window, QMenu* menu, const QString& objectNam
     return addItem(window, menu, objectName, text, text, slot);
 }
 
-/// The hardware dialogs that these items open are not part of the program yet; until they are, the items
-/// stay disabled rather than pretend to work.
-const char* const ItemsWithoutDialog[] = {"panel_setup", "panel_inner", "wifi_setup", "firmware_update",
-                                          "auto_correct"};
-
-void disableItemsWithoutDialog(const QMenu* menu)
-{
-    for (QAction* action : menu->actions()) {
-        if (std::find(std::begin(ItemsWithoutDialog), std::end(ItemsWithoutDialog), action->objectName())
-            != std::end(ItemsWithoutDialog))
-            action->setEnabled(false);
-    }
-}
-
 /// Gives the mark to \a chosen alone among the menu's checkable items.
 void checkOnly(QMenu* menu, const QAction* chosen)
 {
@@ -98,10 +84,10 @@ void checkOnly(QMenu* menu, const QAction* chosen)
     }
 }
 
-/// The time of day of a wall-clock time, as the settings store it, to the minute.
-QTime wallClockTimeOfDay(qint64 seconds)
+/// The local time of day, to the minute, of a moment stored as seconds since 1970.
+QTime localTimeOfDay(qint64 seconds)
 {
-    const QTime time = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).time();
+    const QTime time = QDateTime::fromSecsSinceEpoch(seconds).time();
     return {time.hour(), time.minute()};
 }
 
@@ -159,12 +145,13 @@ MainWindow::MainWindow(QWidget* parent)
     openStartProject();
 
     m_syncTimer = new QTimer(this);
+    m_syncTimer->setInterval(SyncTickMs);
     connect(m_syncTimer, &QTimer::timeout, this, &MainWindow::at_automatic_sync_update);
     m_syncTime = QTime(9, 0);
     if (const qint64 lastSync = getLastSyncTime(); lastSync != 0)
-        m_syncTime = wallClockTimeOfDay(lastSync);
+        m_syncTime = localTimeOfDay(lastSync);
     if (isAutoSyncTime())
-        m_syncTimer->start(SyncTickMs);
+        m_syncTimer->start();
 }
 
 MainWindow::~MainWindow()
@@ -318,7 +305,6 @@ void MainWindow::buildMenus()
             &MainWindow::at_firmware_update);
     addItem(this, tools, "auto_correct", str::tr("Automatic sync time") + "...",
             str::tr("Automatic sync time"), &MainWindow::at_automatic_correct_time);
-    disableItemsWithoutDialog(tools);
 
     QMenu* options = bar->addMenu(str::tr("Options") + "(&O)");
     m_langMenu = options->addMenu(str::tr("Language") + "(&L)");

@@ -208,7 +208,6 @@ private:
     void showScreenCaption(LedScreen& screen);
     /// Shows the current screen's address in the status bar and in its caption.
     void showConnected();
-    static void reportMissingDialog(const char* dialog);
 
     // ---- Frame (MainWindow.cpp) ----
     void connectToolBar();

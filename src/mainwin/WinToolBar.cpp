@@ -45,8 +45,8 @@ const Tool Tools[] = {
     {"act_add_window", Model, QT_TRANSLATE_NOOP("Libstr", "Window"), "", ":/image/tree/wnd", &WinToolBar::addWindowClicked, false, true},
     {"act_remove", Str, QT_TRANSLATE_NOOP("str", "Delete"), QT_TRANSLATE_NOOP("str", "Delete the current object."), ":/image/tool/delete", &WinToolBar::removeClicked, true, true},
     {"act_sync", Str, QT_TRANSLATE_NOOP("str", "Sync Time"), QT_TRANSLATE_NOOP("str", "Sync Time"), ":/ui/clock", &WinToolBar::syncClicked, false, true},
-    {"act_on_off", Str, QT_TRANSLATE_NOOP("str", "Turn"), QT_TRANSLATE_NOOP("str", "Turn On/Off"), ":/ui/sleep", &WinToolBar::turnOnOffClicked, false, false},
-    {"act_brightness", Str, QT_TRANSLATE_NOOP("str", "Brig"), QT_TRANSLATE_NOOP("str", "Adjust Brightness"), ":/ui/light", &WinToolBar::brightClicked, true, false},
+    {"act_on_off", Str, QT_TRANSLATE_NOOP("str", "Turn"), QT_TRANSLATE_NOOP("str", "Turn On/Off"), ":/ui/sleep", &WinToolBar::turnOnOffClicked, false, true},
+    {"act_brightness", Str, QT_TRANSLATE_NOOP("str", "Brig"), QT_TRANSLATE_NOOP("str", "Adjust Brightness"), ":/ui/light", &WinToolBar::brightClicked, true, true},
     {"act_data", Str, QT_TRANSLATE_NOOP("str", "Exp"), QT_TRANSLATE_NOOP("str", "Export to USB(*.qzu)..."), ":/image/tool/usb", &WinToolBar::dataClicked, false, true},
     {"act_send", Str, QT_TRANSLATE_NOOP("str", "Send"), QT_TRANSLATE_NOOP("str", "Send"), ":/ui/next", &WinToolBar::sendClicked, false, true},
 };

@@ -6,11 +6,11 @@
 #include "mainwin/MainWindow.h"
 #include "model/LibConfig.h"
 #include "startup/AppInit.h"
+#include "touch/MobileMain.h"
 #include "widgets/UiHelpers.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QMainWindow>
 #include <QSplashScreen>
 
 #include <memory>
@@ -34,11 +34,8 @@ bool passPasswordGate()
 
 std::unique_ptr<QWidget> createMainWindow()
 {
-    if (isMobile()) {
-        auto window = std::make_unique<QMainWindow>();
-        resizeForMobile(window.get());
-        return window;
-    }
+    if (isMobile())
+        return std::make_unique<MobileMain>();
     auto window = std::make_unique<MainWindow>();
     setMainWindow(window.get());
     return window;

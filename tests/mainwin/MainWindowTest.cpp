@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -98,6 +99,16 @@ protected:
     }
 
     QString pathOf(const QString& name) const { return m_files.filePath(name); }
+
+    /// A shown window with a project whose one screen is that of \a card.
+    std::unique_ptr<MainWindow> openShownOn(RunningCard& card)
+    {
+        writeProject(pathOf("shop.vexaprj"));
+        auto window = openWith(pathOf("shop.vexaprj"));
+        card.attach(*window->project().child(0)->child(0)->getScreen());
+        window->show();
+        return window;
+    }
 
     Shell m_shell;
     QTemporaryDir m_files;
@@ -314,10 +325,9 @@ TEST_F(MainWindowTest, ToolsFollowTheCardAlsoAfterALanguageSwitch)
             EXPECT_EQ(action(*window, "act_data").isEnabled(), row.send);
             EXPECT_FALSE(action(*window, "act_add_video").isEnabled()) << "not a full-colour card";
             EXPECT_FALSE(action(*window, "add_photo_area").isEnabled());
-            // Their dialogs are not there yet.
-            for (const char* missing : {"act_on_off", "act_brightness", "panel_setup", "wifi_setup",
-                                        "firmware_update", "panel_inner", "auto_correct"})
-                EXPECT_FALSE(action(*window, missing).isEnabled()) << missing;
+            for (const char* present : {"act_on_off", "act_brightness", "auto_correct", "wifi_setup",
+                                        "firmware_update", "panel_inner", "panel_setup"})
+                EXPECT_TRUE(action(*window, present).isEnabled()) << present;
         };
         expectTools();
         action(*window, "en_US").trigger();
@@ -346,6 +356,98 @@ TEST_F(MainWindowTest, LanguageAndSkinAreCheckedAndStored)
     EXPECT_TRUE(action(window, "skin3").isChecked()) << "choosing the skin again keeps its mark";
 }
 
+TEST_F(MainWindowTest, BrightnessAndOnOffToolsWorkOnTheCurrentScreensCard)
+{
+    RunningCard card;
+    const auto window = openShownOn(card);
+
+    m_answers
+        .expect([](QDialog& dialog) {
+            choose(dialog, "cmb_manual_value", 6);
+            click(dialog, "btn_manual");
+            dialog.reject();
+        })
+        .expectMessage("Command succeed.");
+    clickTool(*window, "act_brightness");
+    ASSERT_TRUE(m_answers.isDone());
+    EXPECT_EQ(card.state().config.brightness.value, 6);
+
+    m_answers
+        .expect([](QDialog& dialog) {
+            click(dialog, "btn_shutdown");
+            dialog.reject();
+        })
+        .expectMessage("Command succeed.");
+    clickTool(*window, "act_on_off");
+    ASSERT_TRUE(m_answers.isDone());
+    EXPECT_FALSE(card.state().config.sleep.panelOn);
+}
+
+TEST_F(MainWindowTest, TheDeviceLockCodeOpensTheLockDialogAndNoOtherCodeDoes)
+{
+    RunningCard card;
+    const auto window = openShownOn(card);
+    const auto enter = [](const char* code) {
+        return [code](QDialog& prompt) {
+            type(prompt, "edt_pwd", code);
+            click(prompt, "btn_ok");
+        };
+    };
+
+    m_answers.expect(enter("1234"));
+    window->at_panel_setup();
+    ASSERT_TRUE(m_answers.isDone());
+
+    m_answers.expect(enter("891")).expect([](QDialog& dialog) {
+        EXPECT_STREQ(dialog.metaObject()->className(), "DlgDeviceLock");
+        type(dialog, "edit_new", "2580");
+        click(dialog, "btn_ok");
+    });
+    m_answers.expectMessage("Command succeed.");
+    window->at_panel_setup();
+    ASSERT_TRUE(m_answers.isDone());
+    EXPECT_EQ(card.state().lockPassword, "2580");
+}
+
+TEST_F(MainWindowTest, AutomaticTimeSyncStoresWhatTheDialogReturns)
+{
+    MainWindow window;
+    // Synced today: switching on sends nothing before the interval has passed.
+    const QDate today = QDate::currentDate();
+    setLastSyncTime(QDateTime(today, QTime(9, 0)).toSecsSinceEpoch());
+    m_answers.expect([](QDialog& dialog) {
+        EXPECT_EQ(child<QLabel>(dialog, "lb_ip").text(), "192.168.1.252");
+        click(dialog, "chk_auto");
+        click(dialog, "chk_broadcast");
+        type(dialog, "sb_time", "7");
+        child<QTimeEdit>(dialog, "time").setTime(QTime(5, 30));
+        click(dialog, "btn_ok");
+    });
+    action(window, "auto_correct").trigger();
+    ASSERT_TRUE(m_answers.isDone());
+    EXPECT_TRUE(isAutoSyncTime());
+    EXPECT_TRUE(isSyncTimeBroadcast());
+    EXPECT_EQ(getSyncInterval(), 7);
+    EXPECT_EQ(getLastSyncTime(), QDateTime(today, QTime(5, 30)).toSecsSinceEpoch())
+        << "the last sync moves to the new time of its day";
+
+    m_answers.expect([](QDialog& dialog) {
+        EXPECT_EQ(child<QTimeEdit>(dialog, "time").time(), QTime(5, 30));
+        EXPECT_EQ(child<QLabel>(dialog, "lb_ip").text(), "255.255.255.255");
+        click(dialog, "chk_auto");
+        click(dialog, "btn_ok");
+    });
+    action(window, "auto_correct").trigger();
+    ASSERT_TRUE(m_answers.isDone());
+    EXPECT_FALSE(isAutoSyncTime());
+    EXPECT_EQ(getLastSyncTime(), 0) << "switched off, the sync starts afresh";
+
+    m_answers.expect([](QDialog& dialog) { click(dialog, "btn_cancel"); });
+    setSyncInterval(30);
+    action(window, "auto_correct").trigger();
+    EXPECT_EQ(getSyncInterval(), 30) << "cancelled, nothing changes";
+}
+
 TEST_F(MainWindowTest, ParametersComeFromTheDiskOrAChosenFile)
 {
     MainWindow window;
@@ -362,3 +464,48 @@ TEST_F(MainWindowTest, ParametersComeFromTheDiskOrAChosenFile)
 }
 
 } // namespace
+
+TEST_F(MainWindowTest, EachAccessCodeOpensTheSetUpThatItsLevelAllows)
+{
+    struct Case
+    {
+        quint16 card;
+        const char* code;
+        const char* opens;
+        bool extended;
+    };
+    const Case cases[] = {
+        {TestCards::Older, "751", "MobilePanelSetup", false},
+        {TestCards::Older, "714", "MobilePanelSetup", true},
+        {TestCards::Older, "1602", "DlgScanSetup", false},
+        {TestCards::Older, "891", "DlgDeviceLock", false},
+        {TestCards::Older, "1234", nullptr, false},
+        {TestCards::Rz, "714", "MobileRmPanelSetup", true},
+        {TestCards::Rny, "751", "MobileRmPanelSetup", false},
+        {TestCards::Rz, "1602", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.card));
+        writeProject(pathOf("shop.vexaprj"), c.card);
+        auto window = openWith(pathOf("shop.vexaprj"));
+        RunningCard card(c.card);
+        card.attach(*window->project().child(0)->child(0)->getScreen());
+        m_answers.expect([&](QDialog& prompt) {
+            type(prompt, "edt_pwd", c.code);
+            click(prompt, "btn_ok");
+        });
+        if (c.opens) {
+            m_answers.expect([&](QDialog& dialog) {
+                EXPECT_STREQ(dialog.metaObject()->className(), c.opens);
+                if (QWidget* more = dialog.findChild<QWidget*>("btnMore")) {
+                    EXPECT_EQ(more->isVisible(), c.extended);
+                }
+                dialog.reject();
+            });
+        }
+        ASSERT_TRUE(action(*window, "panel_setup").isEnabled());
+        action(*window, "panel_setup").trigger();
+        EXPECT_TRUE(m_answers.isDone());
+        EXPECT_FALSE(card.codes().contains(CMD_UPDATE_PARAM));
+    }
+}

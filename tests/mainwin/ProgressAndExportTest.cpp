@@ -210,25 +210,43 @@ TEST_F(Operation, OffersWhatTheCardFamilyTakesAndSizesTheDrives)
     EXPECT_TRUE(drives.itemText(1).endsWith("/EXACT [1024MB FAT] - EXACT")) << drives.itemText(1);
 }
 
-TEST_F(Operation, OptionsThatCarryTheScreensSettingsAreConfirmed)
+TEST_F(Operation, BrightnessAndOnOffAreConfirmedInTheirDialogsWithoutTouchingTheScreen)
 {
+    const CardConfig before = m_sign.screen.getConfig();
     DlgUDisk dialog(m_sign.screen, nullptr);
     dialog.show();
     auto& brightness = child<QCheckBox>(dialog, "cb_bright");
     auto& power = child<QComboBox>(dialog, "cmb_power");
-    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-        m_answers.expectMessage("brightness settings", answer);
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        m_answers.expect([confirm](QDialog& chooser) {
+            EXPECT_STREQ(chooser.metaObject()->className(), "DlgBright");
+            EXPECT_FALSE(child(chooser, "btn_read").isVisible());
+            if (!confirm)
+                return chooser.reject();
+            click(chooser, "rb_manual");
+            choose(chooser, "cmb_manual_value", 3);
+            click(chooser, "btn_manual");
+        });
         click(brightness);
-        EXPECT_EQ(brightness.isChecked(), answer == QMessageBox::Yes);
+        EXPECT_EQ(brightness.isChecked(), confirm);
 
-        m_answers.expectMessage("turn on and off", answer);
+        m_answers.expect([confirm](QDialog& chooser) {
+            EXPECT_STREQ(chooser.metaObject()->className(), "DlgSleep");
+            EXPECT_FALSE(child(chooser, "btn_cancel").isVisible());
+            if (!confirm)
+                return chooser.reject();
+            click(chooser, "btn_timing");
+        });
         choose(dialog, "cmb_power", 1);
-        EXPECT_EQ(power.currentIndex(), answer == QMessageBox::Yes ? 1 : 0);
+        EXPECT_EQ(power.currentIndex(), confirm ? 1 : 0);
     }
     // Clearing or cancelling asks nothing.
     click(brightness);
     choose(dialog, "cmb_power", 2);
     EXPECT_FALSE(brightness.isChecked());
+    EXPECT_EQ(m_sign.screen.getBrightValue(), before.brightness.value);
+    EXPECT_EQ(m_sign.screen.getSleepMode(), int(before.sleep.mode));
 }
 
 TEST_F(Operation, PanelParametersNeedTheirAccessCode)
@@ -243,6 +261,24 @@ TEST_F(Operation, PanelParametersNeedTheirAccessCode)
         click(dialog, "cb_panelparam");
         EXPECT_EQ(child<QCheckBox>(dialog, "cb_panelparam").isChecked(), opens);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Operation, AYesToTheWifiHintOpensTheWifiSetup)
+{
+    DlgProgress dialog(m_sign.screen, ProgressMode(0), nullptr);
+    m_answers.expectMessage("too simple", QMessageBox::Yes).expect([](QDialog& wifi) {
+        EXPECT_STREQ(wifi.metaObject()->className(), "DlgWifi");
+        wifi.reject();
+    });
+    EXPECT_TRUE(dialog.ask("Note", "The password is too simple", true, false));
+    EXPECT_TRUE(m_answers.isDone());
+
+    m_answers.expectMessage("too simple", QMessageBox::Yes);
+    EXPECT_TRUE(dialog.ask("Note", "The password is too simple", false, false));
 }
 
 } // namespace

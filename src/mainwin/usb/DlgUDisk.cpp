@@ -3,6 +3,9 @@
 #include "app/AppPaths.h"
 #include "app/Str.h"
 #include "hwsetup/DlgPassword.h"
+#include "hwsetup/scan/DlgSmartScan.h"
+#include "hwsetup/schedule/DlgBright.h"
+#include "hwsetup/schedule/DlgSleep.h"
 #include "mainwin/DlgProgress.h"
 #include "mainwin/usb/DlgWifiUdisk.h"
 #include "mainwin/usb/PromptCodes.h"
@@ -191,23 +194,22 @@ void DlgUDisk::on_cb_wifi_clicked(bool checked)
     m_ui->cb_wifi->setChecked(dialog.getMode() != DlgWifiUdisk::Cancelled);
 }
 
-// The disk carries what the screen holds, not something chosen here: the user should know that first.
+// The disk carries what the screen holds: the dialogs, without a screen, only have the user confirm.
 
 void DlgUDisk::on_cb_bright_clicked(bool checked)
 {
-    const QString question =
-        str::tr("The disk will give the card the brightness settings that are stored with this screen. "
-                "Include them?");
-    if (checked)
-        m_ui->cb_bright->setChecked(questionBox(this, m_ui->cb_bright->text(), question) == QMessageBox::Yes);
+    if (!checked)
+        return;
+    DlgBright dialog(nullptr, this);
+    m_ui->cb_bright->setChecked(dialog.exec() == QDialog::Accepted);
 }
 
 void DlgUDisk::on_cmb_power_activated(int index)
 {
-    const QString question =
-        str::tr("The disk will give the card the times to turn on and off that are stored with this screen. "
-                "Include them?");
-    if (index == UseTimingSleep && questionBox(this, m_ui->lb_turn->text(), question) != QMessageBox::Yes)
+    if (index != UseTimingSleep)
+        return;
+    DlgSleep dialog(nullptr, this);
+    if (dialog.exec() != QDialog::Accepted)
         m_ui->cmb_power->setCurrentIndex(NoPowerChange);
 }
 
@@ -219,4 +221,11 @@ void DlgUDisk::on_btn_cancle_clicked()
 void DlgUDisk::on_btn_help_clicked()
 {
     QDesktopServices::openUrl(QUrl(helpUrl("Help1")));
+}
+
+void DlgUDisk::on_cb_rzmodule_clicked(bool)
+{
+    // The disk carries the module chosen here; the box stays as the user left it.
+    DlgSmartScan dialog(m_screen, true, this);
+    dialog.exec();
 }

@@ -31,6 +31,7 @@ private slots:
     void on_btn_save_clicked();
     void on_btn_cancle_clicked();
     void on_btn_help_clicked();
+    void on_cb_rzmodule_clicked(bool checked);
 
 private:
     void setTexts();

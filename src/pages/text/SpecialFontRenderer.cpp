@@ -150,7 +150,7 @@ TextFrames renderSpecialFontText(const QString& html, const TextOptions& options
 {
     const std::optional<QSize> glyphSize = BitmapFont::sizeOfFamily(family);
     if (!glyphSize) {
-        qDebug(family.isEmpty() ? "Unkonwn fontFamily:empty" : "Unkonwn special fontFamily");
+        libLog(LogWarning, family.isEmpty() ? "Unkonwn fontFamily:empty" : "Unkonwn special fontFamily");
         return {};
     }
     QTextDocument document;

@@ -12,7 +12,5 @@ bool SendContext::reportProgress(qint64 bytes)
         return true;
     reportedPercent = percent;
     cancelled = !progressReport(receiver, base + percent);
-    if (!cancelled)
-        qDebug("VDO_TCP: %d%%,  %lld of %lld", percent, sent, total);
     return !cancelled;
 }

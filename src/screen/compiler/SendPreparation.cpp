@@ -49,7 +49,6 @@ quint32 LedScreen::getSingleProgMaxSize() const
         }
         largest = qMax(largest, size);
     }
-    qDebug("getSingleProgMaxSize = %d", int(largest));
     return largest;
 }
 

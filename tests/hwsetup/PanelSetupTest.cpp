@@ -1,0 +1,193 @@
+#include "hwsetup/panel/MobilePanelSetup.h"
+#include "hwsetup/panel/MobileRmPanelSetup.h"
+#include "screen/LedScreen.h"
+#include "support/Printers.h"
+#include "support/RunningCard.h"
+#include "support/Shell.h"
+#include "support/Ui.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PanelSetup : public testing::Test
+{
+protected:
+    /// The screen is connected to a card that holds its panel with \a change.
+    void connect(quint16 model, const std::function<void(PanelConfig&)>& change = {})
+    {
+        m_card.reset(); // Its port is taken until it is gone.
+        m_card = std::make_unique<RunningCard>(model);
+        m_card->attach(m_screen);
+        m_card->edit([&](card::CardState& state) {
+            if (change)
+                change(state.config.panel);
+        });
+        m_card->clearCommands();
+    }
+
+    PanelConfig onCard() const { return m_card->state().config.panel; }
+
+    void setUp(QDialog& dialog, const QString& outcome)
+    {
+        m_answers.expectMessage(outcome);
+        click(dialog, "btnOK");
+        EXPECT_TRUE(m_answers.isDone());
+    }
+
+    static QString shown(const QDialog& dialog, const char* combo)
+    {
+        return child<QComboBox>(dialog, combo).currentText();
+    }
+
+    Shell m_shell;
+    LedScreen m_screen;
+    std::unique_ptr<RunningCard> m_card;
+    ModalAnswers m_answers;
+};
+
+TEST_F(PanelSetup, ShowsTheCardsPanelAndWritesAChangeThatTheCardThenHolds)
+{
+    connect(TestCards::Older, [](PanelConfig& panel) {
+        panel.width = 192;
+        panel.height = 48;
+        panel.colorType = 2;
+        panel.freq = 3;
+        panel.dutyCycle = 50;
+        panel.hideTime = 63;
+        panel.oePolar = 1;
+    });
+    {
+        MobilePanelSetup dialog(true, m_screen, nullptr);
+        dialog.show();
+        EXPECT_EQ(child<QLineEdit>(dialog, "edtW").text(), "192");
+        EXPECT_EQ(shown(dialog, "cmbColor"), "RG");
+        EXPECT_EQ(shown(dialog, "cmb_freq"), "3.0");
+        EXPECT_EQ(shown(dialog, "cmb_freq_2"), "50%");
+        EXPECT_EQ(shown(dialog, "cmb_blanking"), "63(Max)");
+        EXPECT_EQ(shown(dialog, "cmbOP"), "+");
+        EXPECT_FALSE(m_card->codes().contains(CMD_UPDATE_PARAM));
+
+        click(dialog, "btnMore");
+        type(dialog, "edtH", "64");
+        choose(dialog, "cmb_freq", 1);
+        choose(dialog, "cmb_blanking", 0);
+        choose(dialog, "cmbDP", 1);
+        setUp(dialog, "Command succeed.");
+    }
+    const PanelConfig held = onCard();
+    EXPECT_EQ(held.size(), QSize(192, 64));
+    EXPECT_EQ(held.freq, 2.5);
+    EXPECT_EQ(held.hideTime, 5);
+    EXPECT_EQ(held.dataPolar, 1);
+    EXPECT_EQ(held.oePolar, 1);
+
+    const MobilePanelSetup reopened(true, m_screen, nullptr);
+    EXPECT_EQ(child<QLineEdit>(reopened, "edtH").text(), "64");
+    EXPECT_EQ(shown(reopened, "cmb_blanking"), "5(Min)");
+}
+
+TEST_F(PanelSetup, ValuesThatNoItemShowsAndAnEmptySizeStayAsTheCardHasThem)
+{
+    connect(TestCards::Older, [](PanelConfig& panel) {
+        panel.dutyCycle = 33;
+        panel.rgbSequence = 5;
+        panel.freq = 3.3;
+    });
+    MobilePanelSetup dialog(false, m_screen, nullptr);
+    dialog.show();
+    EXPECT_FALSE(child(dialog, "btnMore").isVisible());
+    EXPECT_EQ(child<QComboBox>(dialog, "cmb_freq_2").currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(dialog, "cmbPixel").currentIndex(), -1);
+
+    type(dialog, "edtW", "");
+    choose(dialog, "cmbColor", 2);
+    setUp(dialog, "Command succeed.");
+    const PanelConfig held = onCard();
+    EXPECT_EQ(held.dutyCycle, 33);
+    EXPECT_EQ(held.rgbSequence, 5);
+    EXPECT_DOUBLE_EQ(held.freq, 3.3);
+    EXPECT_EQ(held.width, 256);
+    EXPECT_EQ(held.colorType, 3);
+}
+
+TEST_F(PanelSetup, TheFailureTextTellsWhetherTheCardWasReadAtOpening)
+{
+    connect(TestCards::Older);
+    m_card->fail(CMD_UPDATE_PARAM, card::Fault::refuse(card::ParametersLocked));
+    {
+        MobilePanelSetup dialog(true, m_screen, nullptr);
+        dialog.show();
+        setUp(dialog, "Command failed: ");
+    }
+    {
+        MobileRmPanelSetup dialog(true, m_screen, nullptr);
+        dialog.show();
+        setUp(dialog, "Command failed: ");
+    }
+    m_card->setFaultRule([](const card::Command&) { return card::Fault{card::Fault::DropRequest}; });
+    m_screen.setTimeout(10);
+    MobilePanelSetup panel(true, m_screen, nullptr);
+    panel.show();
+    type(panel, "edtW", "128");
+    setUp(panel, "Parameters has saved, please update the parameters by U-Disk.");
+    EXPECT_EQ(m_screen.getWidth(), 128);
+
+    MobileRmPanelSetup rm(true, m_screen, nullptr);
+    rm.show();
+    setUp(rm, "Parameters has saved, please update the parameters by U-Disk.");
+}
+
+TEST_F(PanelSetup, APickedScanTypeIsKeptWithoutSetup)
+{
+    connect(TestCards::Older);
+    MobilePanelSetup dialog(true, m_screen, nullptr);
+    dialog.show();
+    click(dialog, "btnMore");
+    auto& scan = child<QComboBox>(dialog, "cmbScan");
+    const int other = scan.currentIndex() == 0 ? 1 : 0;
+    choose(dialog, "cmbScan", other);
+    EXPECT_EQ(m_screen.getScanType(), scan.itemData(other).toString());
+    EXPECT_FALSE(m_card->codes().contains(CMD_UPDATE_PARAM));
+}
+
+TEST_F(PanelSetup, TheFullColourSeriesSetTheirScanTimingAndHideWhatTheyDoNotUse)
+{
+    for (const quint16 model : {TestCards::Rz, TestCards::Rny}) {
+        connect(model, [](PanelConfig& panel) {
+            panel.grayScale = 8;
+            panel.dutyCycle = 33;
+            panel.scanMode = 2;
+        });
+        {
+            MobileRmPanelSetup dialog(true, m_screen, nullptr);
+            dialog.show();
+            EXPECT_EQ(shown(dialog, "cmb_grayscale"), "256(True color)");
+            EXPECT_EQ(shown(dialog, "cmb_scan"), "Image");
+            EXPECT_EQ(child<QTabWidget>(dialog, "tabWidget").tabText(1), "Scan Setup");
+            click(dialog, "btnMore");
+            for (const char* hidden : {"lb_wb", "cmb_wb", "moduleWrapLabel", "cmb_module"})
+                EXPECT_FALSE(child(dialog, hidden).isVisible()) << hidden;
+            EXPECT_FALSE(m_card->codes().contains(CMD_UPDATE_PARAM));
+
+            choose(dialog, "cmb_grayscale", 0);
+            choose(dialog, "cmb_optimize", 2);
+            type(dialog, "edtW", "");
+            setUp(dialog, "Command succeed.");
+        }
+        const PanelConfig held = onCard();
+        EXPECT_EQ(held.grayScale, 1) << model;
+        EXPECT_EQ(held.dutyCycle, 33);
+        EXPECT_EQ(held.optimize, 2);
+        EXPECT_EQ(held.width, m_screen.getWidth());
+
+        const MobileRmPanelSetup reopened(false, m_screen, nullptr);
+        EXPECT_EQ(shown(reopened, "cmb_grayscale"), "None(7 colors)");
+    }
+}
+
+} // namespace
