@@ -6,6 +6,7 @@
 #include "mainwin/MainWindow.h"
 #include "model/LibConfig.h"
 #include "startup/AppInit.h"
+#include "text3d/Text3DManager.h"
 #include "touch/MobileMain.h"
 #include "widgets/UiHelpers.h"
 
@@ -49,8 +50,12 @@ int runProgram()
     appInit();
 
     QSplashScreen splash;
-    if (isMobile())
+    if (isMobile()) {
         showStartHelp(splash);
+        // The touch program offers 3D text from its start: its textures and fonts are fetched meanwhile.
+        Text3DManager::instance().init();
+        Text3DManager::instance().loadRes();
+    }
 
     if (!passPasswordGate())
         return 0;
