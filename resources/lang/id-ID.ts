@@ -854,10 +854,52 @@
     </message>
 </context>
 <context>
+    <name>MobileFontDown</name>
+    <message>
+        <source>Get font list...</source>
+        <translation>Mengambil daftar huruf...</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Nama Huruf</translation>
+    </message>
+    <message>
+        <source>Get font list failed:</source>
+        <translation>Gagal mengambil daftar huruf:</translation>
+    </message>
+    <message>
+        <source>Get font failed:</source>
+        <translation>Gagal mengambil huruf:</translation>
+    </message>
+    <message>
+        <source>The list is not a font list.</source>
+        <translation>Daftar ini bukan daftar huruf.</translation>
+    </message>
+    <message>
+        <source>The file is not a font.</source>
+        <translation>File ini bukan huruf.</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Terunduh</translation>
+    </message>
+    <message>
+        <source>%1 Fonts, %2 Downloaded.</source>
+        <translation>%1 Huruf, %2 Terunduh.</translation>
+    </message>
+</context>
+<context>
     <name>MobileIpSetup</name>
     <message>
         <source>Remote IP:</source>
         <translation>IP Jarak Jauh:</translation>
+    </message>
+</context>
+<context>
+    <name>MobileMain</name>
+    <message>
+        <source>Tools</source>
+        <translation>Alat</translation>
     </message>
 </context>
 <context>
@@ -873,6 +915,17 @@
     <message>
         <source>Scan Optimize:</source>
         <translation>Optimasi Pindai:</translation>
+    </message>
+</context>
+<context>
+    <name>MobileToolBox</name>
+    <message>
+        <source>WiFi Setup</source>
+        <translation>Pengaturan WiFi</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>Bersihkan Layar</translation>
     </message>
 </context>
 <context>
@@ -2667,6 +2720,74 @@ Silakan pilih jaringan yang namanya diawali &quot;QZ-WIFI_xx&quot; di %1 (kata s
     <message>
         <source>Render the text with the selected color</source>
         <translation>Gambar teks dengan warna yang dipilih</translation>
+    </message>
+    <message>
+        <source>Create 3D Image</source>
+        <translation>Buat Gambar 3D</translation>
+    </message>
+    <message>
+        <source>Vertical Offset</source>
+        <translation>Geser Vertikal</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Tekstur</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pratinjau</translation>
+    </message>
+    <message>
+        <source>High|Medium|Low</source>
+        <translation>Tinggi|Sedang|Rendah</translation>
+    </message>
+    <message>
+        <source>3D Rotation|Flip Horizontal|Flip Vertical|Flip Incline</source>
+        <translation>Rotasi 3D|Balik Horizontal|Balik Vertikal|Balik Miring</translation>
+    </message>
+    <message>
+        <source>Failed to create a 3D image</source>
+        <translation>Gagal membuat gambar 3D</translation>
+    </message>
+    <message>
+        <source>Create a 3D image successfully</source>
+        <translation>Gambar 3D berhasil dibuat</translation>
+    </message>
+    <message>
+        <source>please check the network</source>
+        <translation>silakan periksa jaringan</translation>
+    </message>
+    <message>
+        <source>The 3D image could not be saved.</source>
+        <translation>Gambar 3D tidak dapat disimpan.</translation>
+    </message>
+    <message>
+        <source>Failed to load resource</source>
+        <translation>Gagal memuat sumber daya</translation>
+    </message>
+    <message>
+        <source>Font Download</source>
+        <translation>Unduh Huruf</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ambil</translation>
+    </message>
+    <message>
+        <source>Program Edit</source>
+        <translation>Sunting Program</translation>
+    </message>
+    <message>
+        <source>Tool Box</source>
+        <translation>Kotak Alat</translation>
+    </message>
+    <message>
+        <source>Reading back the program will overwrite the current program content, whether to continue?</source>
+        <translation>Membaca kembali program akan menimpa isi program saat ini, lanjutkan?</translation>
     </message>
 </context>
 </TS>

@@ -854,10 +854,52 @@
     </message>
 </context>
 <context>
+    <name>MobileFontDown</name>
+    <message>
+        <source>Get font list...</source>
+        <translation>Yazı tipi listesi alınıyor...</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Yazı Tipi Adı</translation>
+    </message>
+    <message>
+        <source>Get font list failed:</source>
+        <translation>Yazı tipi listesi alınamadı:</translation>
+    </message>
+    <message>
+        <source>Get font failed:</source>
+        <translation>Yazı tipi alınamadı:</translation>
+    </message>
+    <message>
+        <source>The list is not a font list.</source>
+        <translation>Liste bir yazı tipi listesi değil.</translation>
+    </message>
+    <message>
+        <source>The file is not a font.</source>
+        <translation>Dosya bir yazı tipi değil.</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>İndirildi</translation>
+    </message>
+    <message>
+        <source>%1 Fonts, %2 Downloaded.</source>
+        <translation>%1 yazı tipi, %2 indirildi.</translation>
+    </message>
+</context>
+<context>
     <name>MobileIpSetup</name>
     <message>
         <source>Remote IP:</source>
         <translation>Uzak IP:</translation>
+    </message>
+</context>
+<context>
+    <name>MobileMain</name>
+    <message>
+        <source>Tools</source>
+        <translation>Araçlar</translation>
     </message>
 </context>
 <context>
@@ -873,6 +915,17 @@
     <message>
         <source>Scan Optimize:</source>
         <translation>Tarama Optimizasyonu:</translation>
+    </message>
+</context>
+<context>
+    <name>MobileToolBox</name>
+    <message>
+        <source>WiFi Setup</source>
+        <translation>WiFi Ayarı</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>Ekranı Temizle</translation>
     </message>
 </context>
 <context>
@@ -2667,6 +2720,74 @@ Lütfen %1 içinde adı &quot;QZ-WIFI_xx&quot; ile başlayan bir ağ seçin (var
     <message>
         <source>Render the text with the selected color</source>
         <translation>Metni seçili renkle çiz</translation>
+    </message>
+    <message>
+        <source>Create 3D Image</source>
+        <translation>3D Resim Oluştur</translation>
+    </message>
+    <message>
+        <source>Vertical Offset</source>
+        <translation>Dikey Kaydırma</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Kare</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Doku</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>High|Medium|Low</source>
+        <translation>Yüksek|Orta|Düşük</translation>
+    </message>
+    <message>
+        <source>3D Rotation|Flip Horizontal|Flip Vertical|Flip Incline</source>
+        <translation>3D Döndürme|Yatay Çevir|Dikey Çevir|Eğik Çevir</translation>
+    </message>
+    <message>
+        <source>Failed to create a 3D image</source>
+        <translation>3D resim oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>Create a 3D image successfully</source>
+        <translation>3D resim başarıyla oluşturuldu</translation>
+    </message>
+    <message>
+        <source>please check the network</source>
+        <translation>lütfen ağı kontrol edin</translation>
+    </message>
+    <message>
+        <source>The 3D image could not be saved.</source>
+        <translation>3D resim kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Failed to load resource</source>
+        <translation>Kaynak yüklenemedi</translation>
+    </message>
+    <message>
+        <source>Font Download</source>
+        <translation>Yazı Tipi İndirme</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Al</translation>
+    </message>
+    <message>
+        <source>Program Edit</source>
+        <translation>Program Düzenleme</translation>
+    </message>
+    <message>
+        <source>Tool Box</source>
+        <translation>Araç Kutusu</translation>
+    </message>
+    <message>
+        <source>Reading back the program will overwrite the current program content, whether to continue?</source>
+        <translation>Programı geri okumak mevcut program içeriğinin üzerine yazacak, devam edilsin mi?</translation>
     </message>
 </context>
 </TS>

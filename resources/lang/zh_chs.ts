@@ -854,10 +854,52 @@
     </message>
 </context>
 <context>
+    <name>MobileFontDown</name>
+    <message>
+        <source>Get font list...</source>
+        <translation>正在获取字体列表...</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>字体名称</translation>
+    </message>
+    <message>
+        <source>Get font list failed:</source>
+        <translation>获取字体列表失败:</translation>
+    </message>
+    <message>
+        <source>Get font failed:</source>
+        <translation>获取字体失败:</translation>
+    </message>
+    <message>
+        <source>The list is not a font list.</source>
+        <translation>该列表不是字体列表。</translation>
+    </message>
+    <message>
+        <source>The file is not a font.</source>
+        <translation>该文件不是字体。</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message>
+        <source>%1 Fonts, %2 Downloaded.</source>
+        <translation>共 %1 个字体，已下载 %2 个。</translation>
+    </message>
+</context>
+<context>
     <name>MobileIpSetup</name>
     <message>
         <source>Remote IP:</source>
         <translation>远程IP:</translation>
+    </message>
+</context>
+<context>
+    <name>MobileMain</name>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
     </message>
 </context>
 <context>
@@ -873,6 +915,17 @@
     <message>
         <source>Scan Optimize:</source>
         <translation>扫描优化:</translation>
+    </message>
+</context>
+<context>
+    <name>MobileToolBox</name>
+    <message>
+        <source>WiFi Setup</source>
+        <translation>WiFi设置</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>清屏</translation>
     </message>
 </context>
 <context>
@@ -2667,6 +2720,74 @@ Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (
     <message>
         <source>Render the text with the selected color</source>
         <translation>用所选颜色绘制文字</translation>
+    </message>
+    <message>
+        <source>Create 3D Image</source>
+        <translation>生成3D图片</translation>
+    </message>
+    <message>
+        <source>Vertical Offset</source>
+        <translation>垂直偏移</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>帧数</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>纹理</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>High|Medium|Low</source>
+        <translation>高|中|低</translation>
+    </message>
+    <message>
+        <source>3D Rotation|Flip Horizontal|Flip Vertical|Flip Incline</source>
+        <translation>3D旋转|水平翻转|垂直翻转|倾斜翻转</translation>
+    </message>
+    <message>
+        <source>Failed to create a 3D image</source>
+        <translation>生成3D图片失败</translation>
+    </message>
+    <message>
+        <source>Create a 3D image successfully</source>
+        <translation>生成3D图片成功</translation>
+    </message>
+    <message>
+        <source>please check the network</source>
+        <translation>请检查网络</translation>
+    </message>
+    <message>
+        <source>The 3D image could not be saved.</source>
+        <translation>无法保存3D图片。</translation>
+    </message>
+    <message>
+        <source>Failed to load resource</source>
+        <translation>加载资源失败</translation>
+    </message>
+    <message>
+        <source>Font Download</source>
+        <translation>字体下载</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>获取</translation>
+    </message>
+    <message>
+        <source>Program Edit</source>
+        <translation>节目编辑</translation>
+    </message>
+    <message>
+        <source>Tool Box</source>
+        <translation>工具箱</translation>
+    </message>
+    <message>
+        <source>Reading back the program will overwrite the current program content, whether to continue?</source>
+        <translation>回读节目将覆盖当前节目内容，是否继续？</translation>
     </message>
 </context>
 </TS>

@@ -854,10 +854,52 @@
     </message>
 </context>
 <context>
+    <name>MobileFontDown</name>
+    <message>
+        <source>Get font list...</source>
+        <translation>正在取得字型列表...</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>字型名稱</translation>
+    </message>
+    <message>
+        <source>Get font list failed:</source>
+        <translation>取得字型列表失敗:</translation>
+    </message>
+    <message>
+        <source>Get font failed:</source>
+        <translation>取得字型失敗:</translation>
+    </message>
+    <message>
+        <source>The list is not a font list.</source>
+        <translation>該列表不是字型列表。</translation>
+    </message>
+    <message>
+        <source>The file is not a font.</source>
+        <translation>該檔案不是字型。</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下載</translation>
+    </message>
+    <message>
+        <source>%1 Fonts, %2 Downloaded.</source>
+        <translation>共 %1 個字型，已下載 %2 個。</translation>
+    </message>
+</context>
+<context>
     <name>MobileIpSetup</name>
     <message>
         <source>Remote IP:</source>
         <translation>遠端IP:</translation>
+    </message>
+</context>
+<context>
+    <name>MobileMain</name>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
     </message>
 </context>
 <context>
@@ -873,6 +915,17 @@
     <message>
         <source>Scan Optimize:</source>
         <translation>掃描最佳化:</translation>
+    </message>
+</context>
+<context>
+    <name>MobileToolBox</name>
+    <message>
+        <source>WiFi Setup</source>
+        <translation>WiFi設定</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>清屏</translation>
     </message>
 </context>
 <context>
@@ -2667,6 +2720,74 @@ Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (
     <message>
         <source>Render the text with the selected color</source>
         <translation>用所選顏色繪製文字</translation>
+    </message>
+    <message>
+        <source>Create 3D Image</source>
+        <translation>生成3D圖片</translation>
+    </message>
+    <message>
+        <source>Vertical Offset</source>
+        <translation>垂直偏移</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>幀數</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>紋理</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>High|Medium|Low</source>
+        <translation>高|中|低</translation>
+    </message>
+    <message>
+        <source>3D Rotation|Flip Horizontal|Flip Vertical|Flip Incline</source>
+        <translation>3D旋轉|水平翻轉|垂直翻轉|傾斜翻轉</translation>
+    </message>
+    <message>
+        <source>Failed to create a 3D image</source>
+        <translation>生成3D圖片失敗</translation>
+    </message>
+    <message>
+        <source>Create a 3D image successfully</source>
+        <translation>生成3D圖片成功</translation>
+    </message>
+    <message>
+        <source>please check the network</source>
+        <translation>請檢查網路</translation>
+    </message>
+    <message>
+        <source>The 3D image could not be saved.</source>
+        <translation>無法儲存3D圖片。</translation>
+    </message>
+    <message>
+        <source>Failed to load resource</source>
+        <translation>載入資源失敗</translation>
+    </message>
+    <message>
+        <source>Font Download</source>
+        <translation>字型下載</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>取得</translation>
+    </message>
+    <message>
+        <source>Program Edit</source>
+        <translation>節目編輯</translation>
+    </message>
+    <message>
+        <source>Tool Box</source>
+        <translation>工具箱</translation>
+    </message>
+    <message>
+        <source>Reading back the program will overwrite the current program content, whether to continue?</source>
+        <translation>回讀節目將覆蓋目前節目內容，是否繼續？</translation>
     </message>
 </context>
 </TS>
