@@ -984,38 +984,38 @@ TEST_F(MainWindowTree, ThePagesPositionPanelShowsItsLongestEntriesWhole)
         auto& box = static_cast<QComboBox&>(panelWidget(name));
         EXPECT_GE(box.width(), box.sizeHint().width()) << name;
     }
+}
 
-    TEST_F(MainWindowTree, ALanguageChosenWhileRunningReachesMenusToolsPanelAndQtsOwnButtons)
-    {
-        openSample();
-        clickItem("P2");
-        const auto menuTitles = [this] {
-            QStringList titles;
-            for (const QAction* menu : window.menuBar()->actions())
-                titles << menu->text();
-            return titles;
-        };
-        const auto cancelOfTheOptions = [this] {
-            QString text;
-            ModalAnswers answers;
-            answers.expect([&text](QDialog& dialog) {
-                text = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
-                dialog.reject();
-            });
-            child<QAction>(window, "soft_option").trigger();
-            return text;
-        };
+TEST_F(MainWindowTree, ALanguageChosenWhileRunningReachesMenusToolsPanelAndQtsOwnButtons)
+{
+    openSample();
+    clickItem("P2");
+    const auto menuTitles = [this] {
+        QStringList titles;
+        for (const QAction* menu : window.menuBar()->actions())
+            titles << menu->text();
+        return titles;
+    };
+    const auto cancelOfTheOptions = [this] {
+        QString text;
+        ModalAnswers answers;
+        answers.expect([&text](QDialog& dialog) {
+            text = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+            dialog.reject();
+        });
+        child<QAction>(window, "soft_option").trigger();
+        return text;
+    };
 
-        child<QAction>(window, "zh_chs").trigger();
-        EXPECT_EQ(menuTitles(), QStringList({"文件(&F)", "编辑(&E)", "工具(&T)", "选项(&O)", "帮助(&H)"}));
-        EXPECT_EQ(child<QAction>(window, "act_send").text(), "发送");
-        EXPECT_EQ(child<QLabel>(window, "lb_status").text(), "未连接");
-        EXPECT_EQ(panel(), QStringList({"属性", "彩色边框", "背景", "定时"}));
-        EXPECT_EQ(cancelOfTheOptions(), "取消");
+    child<QAction>(window, "zh_chs").trigger();
+    EXPECT_EQ(menuTitles(), QStringList({"文件(&F)", "编辑(&E)", "工具(&T)", "选项(&O)", "帮助(&H)"}));
+    EXPECT_EQ(child<QAction>(window, "act_send").text(), "发送");
+    EXPECT_EQ(child<QLabel>(window, "lb_status").text(), "未连接");
+    EXPECT_EQ(panel(), QStringList({"属性", "彩色边框", "背景", "定时"}));
+    EXPECT_EQ(cancelOfTheOptions(), "取消");
 
-        child<QAction>(window, "en_US").trigger();
-        EXPECT_EQ(menuTitles(),
-                  QStringList({"File(&F)", "Edit(&E)", "Tools(&T)", "Options(&O)", "Help(&H)"}));
-        EXPECT_EQ(panel(), QStringList({"Properties", "Color border", "Background", "Timing"}));
-        EXPECT_EQ(cancelOfTheOptions(), "Cancel");
-    }
+    child<QAction>(window, "en_US").trigger();
+    EXPECT_EQ(menuTitles(), QStringList({"File(&F)", "Edit(&E)", "Tools(&T)", "Options(&O)", "Help(&H)"}));
+    EXPECT_EQ(panel(), QStringList({"Properties", "Color border", "Background", "Timing"}));
+    EXPECT_EQ(cancelOfTheOptions(), "Cancel");
+}
