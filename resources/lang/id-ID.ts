@@ -2631,7 +2631,7 @@ Silakan pilih jaringan yang namanya diawali &quot;QZ-WIFI_xx&quot; di %1 (kata s
     </message>
     <message>
         <source>Sync Time</source>
-        <translation>Sinkron Waktu</translation>
+        <translation>Sinkron</translation>
     </message>
     <message>
         <source>Turn</source>

@@ -2635,11 +2635,11 @@ Lütfen %1 içinde adı &quot;QZ-WIFI_xx&quot; ile başlayan bir ağ seçin (var
     </message>
     <message>
         <source>Turn</source>
-        <translation>Aç/Kapat</translation>
+        <translation>Aç/Kapa</translation>
     </message>
     <message>
         <source>Brig</source>
-        <translation>Parlaklık</translation>
+        <translation>Işık</translation>
     </message>
     <message>
         <source>Exp</source>
