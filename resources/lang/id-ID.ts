@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>Target</source>
-        <translation>Target</translation>
+        <translation>Waktu Target</translation>
     </message>
     <message>
         <source>Type</source>
@@ -1253,7 +1253,7 @@
     </message>
     <message>
         <source>Negative</source>
-        <translation>Negatif</translation>
+        <translation>Izinkan negatif</translation>
     </message>
     <message>
         <source>Min-width</source>
@@ -1261,7 +1261,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>Angka</translation>
+        <translation>Nomor</translation>
     </message>
     <message>
         <source>Initial Time</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Senser</source>
-        <translation>Sensor</translation>
+        <translation>Jenis Sensor</translation>
     </message>
     <message>
         <source>Multi-line</source>
@@ -1397,7 +1397,7 @@
     </message>
     <message>
         <source>Keep width align</source>
-        <translation>Jaga lebar rata</translation>
+        <translation>Rata dua digit</translation>
     </message>
     <message>
         <source>Date</source>

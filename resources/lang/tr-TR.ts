@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>Target</source>
-        <translation>Hedef</translation>
+        <translation>Hedef Zaman</translation>
     </message>
     <message>
         <source>Type</source>
@@ -1253,7 +1253,7 @@
     </message>
     <message>
         <source>Negative</source>
-        <translation>Negatif</translation>
+        <translation>Negatife izin ver</translation>
     </message>
     <message>
         <source>Min-width</source>
@@ -1261,7 +1261,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>Rakam</translation>
+        <translation>Numara</translation>
     </message>
     <message>
         <source>Initial Time</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Senser</source>
-        <translation>Sensör</translation>
+        <translation>Sensör Türü</translation>
     </message>
     <message>
         <source>Multi-line</source>
@@ -1397,7 +1397,7 @@
     </message>
     <message>
         <source>Keep width align</source>
-        <translation>Genişliği hizalı tut</translation>
+        <translation>İki basamağa hizala</translation>
     </message>
     <message>
         <source>Date</source>

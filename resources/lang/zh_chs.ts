@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>字号</translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Text Color</source>
@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>字号</translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Format</source>
@@ -1213,15 +1213,15 @@
     </message>
     <message>
         <source>Day</source>
-        <translation>日</translation>
+        <translation>天</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation>目标</translation>
+        <translation>目标时间</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>类型</translation>
+        <translation>计时类型</translation>
     </message>
     <message>
         <source>Image</source>
@@ -1253,7 +1253,7 @@
     </message>
     <message>
         <source>Negative</source>
-        <translation>负数</translation>
+        <translation>允许负数</translation>
     </message>
     <message>
         <source>Min-width</source>
@@ -1261,7 +1261,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>数字</translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Initial Time</source>
@@ -1369,11 +1369,11 @@
     </message>
     <message>
         <source>A-temperature only|B-Temper &amp; Humidity</source>
-        <translation>A-仅温度|B-温度和湿度</translation>
+        <translation>A型-单温度|B型-温度+湿度</translation>
     </message>
     <message>
         <source>Senser</source>
-        <translation>传感器</translation>
+        <translation>模块类型</translation>
     </message>
     <message>
         <source>Multi-line</source>
@@ -1397,7 +1397,7 @@
     </message>
     <message>
         <source>Keep width align</source>
-        <translation>保持宽度对齐</translation>
+        <translation>数字两位对齐</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1441,7 +1441,7 @@
     </message>
     <message>
         <source>Tiny|Little|Small|Medium|Large</source>
-        <translation>特小|较小|小|中|大</translation>
+        <translation>超小|较小|小|中|大</translation>
     </message>
     <message>
         <source>Count down|Timer</source>

@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation>字號</translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Text Color</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>Text</source>
-        <translation>文字</translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>Image</source>
@@ -814,7 +814,7 @@
     </message>
     <message>
         <source>Hum</source>
-        <translation>溼度</translation>
+        <translation>濕度</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -1201,11 +1201,11 @@
     </message>
     <message>
         <source>Text</source>
-        <translation>文字</translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>字號</translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Format</source>
@@ -1213,15 +1213,15 @@
     </message>
     <message>
         <source>Day</source>
-        <translation>日</translation>
+        <translation>天</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation>目標</translation>
+        <translation>目標時間</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>類型</translation>
+        <translation>計時類型</translation>
     </message>
     <message>
         <source>Image</source>
@@ -1253,7 +1253,7 @@
     </message>
     <message>
         <source>Negative</source>
-        <translation>負數</translation>
+        <translation>允許負數</translation>
     </message>
     <message>
         <source>Min-width</source>
@@ -1261,7 +1261,7 @@
     </message>
     <message>
         <source>Number</source>
-        <translation>數字</translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>Initial Time</source>
@@ -1369,11 +1369,11 @@
     </message>
     <message>
         <source>A-temperature only|B-Temper &amp; Humidity</source>
-        <translation>A-僅溫度|B-溫度和溼度</translation>
+        <translation>A型-單溫度|B型-溫度+濕度</translation>
     </message>
     <message>
         <source>Senser</source>
-        <translation>感測器</translation>
+        <translation>模組類型</translation>
     </message>
     <message>
         <source>Multi-line</source>
@@ -1389,7 +1389,7 @@
     </message>
     <message>
         <source>Humi</source>
-        <translation>溼度</translation>
+        <translation>濕度</translation>
     </message>
     <message>
         <source>Temp Unit</source>
@@ -1397,7 +1397,7 @@
     </message>
     <message>
         <source>Keep width align</source>
-        <translation>保持寬度對齊</translation>
+        <translation>數字兩位對齊</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1441,7 +1441,7 @@
     </message>
     <message>
         <source>Tiny|Little|Small|Medium|Large</source>
-        <translation>特小|較小|小|中|大</translation>
+        <translation>超小|較小|小|中|大</translation>
     </message>
     <message>
         <source>Count down|Timer</source>
