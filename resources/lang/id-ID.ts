@@ -1441,11 +1441,11 @@
     </message>
     <message>
         <source>Tiny|Little|Small|Medium|Large</source>
-        <translation>Sangat kecil|Kecil sekali|Kecil|Sedang|Besar</translation>
+        <translation>Mungil|Lebih kecil|Kecil|Sedang|Besar</translation>
     </message>
     <message>
         <source>Count down|Timer</source>
-        <translation>Hitung mundur|Pengatur waktu</translation>
+        <translation>Hitung mundur|Hitung maju</translation>
     </message>
     <message>
         <source>Conn</source>

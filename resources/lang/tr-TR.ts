@@ -1445,7 +1445,7 @@
     </message>
     <message>
         <source>Count down|Timer</source>
-        <translation>Geri sayım|Zamanlayıcı</translation>
+        <translation>Geri sayım|İleri sayım</translation>
     </message>
     <message>
         <source>Conn</source>
