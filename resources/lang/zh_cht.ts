@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Underline</source>
-        <translation>下劃線</translation>
+        <translation>底線</translation>
     </message>
     <message>
         <source>Align Left</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Underline</source>
-        <translation>下劃線</translation>
+        <translation>底線</translation>
     </message>
     <message>
         <source>Align Left</source>
@@ -1733,7 +1733,7 @@
     </message>
     <message>
         <source>Equilibrium 1|Equilibrium 2|Image|Eliminate Dark Light</source>
-        <translation>均衡1|均衡2|影象|消除暗亮線</translation>
+        <translation>均衡1|均衡2|影像|消除暗亮線</translation>
     </message>
     <message>
         <source>Frequency Priority|Normal|Brightness Priority</source>
@@ -1829,7 +1829,7 @@ Height:%3</source>
     </message>
     <message>
         <source>Advanced</source>
-        <translation>高階</translation>
+        <translation>進階</translation>
     </message>
     <message>
         <source>Refresh Rate</source>
@@ -2323,7 +2323,7 @@ Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (
     </message>
     <message>
         <source>Advanced Panel Inner Setup</source>
-        <translation>顯示屏高階內部設定</translation>
+        <translation>顯示屏進階內部設定</translation>
     </message>
     <message>
         <source>WIFI Setup</source>
