@@ -43,6 +43,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 /// Where an editor of a page's row goes, and how wide that is, in line heights.
@@ -347,8 +349,12 @@ void MainWindow::loadPageLayout(LedPage* page)
     showInScreenView(m_wnd, page);
 
     const int lh = getLineHeight();
-    createSiteDlg(m_wnd, page)->setMaximumWidth(12 * lh);
-    addPanelGroup(str::tr("Basic Options"), m_siteDlg, true)->setFixedWidth(12 * lh);
+    // Twelve line heights, unless the position panel's longest entries, such as a long border action or
+    // its translation, need more: a clipped entry would hide what the user chose.
+    const int siteWidth = std::max(12 * lh, createSiteDlg(m_wnd, page)->sizeHint().width());
+    m_siteDlg->setMaximumWidth(siteWidth);
+    QGroupBox* site = addPanelGroup(str::tr("Basic Options"), m_siteDlg, true);
+    site->setFixedWidth(std::max(12 * lh, site->sizeHint().width()));
 
     addPageEditors(*page);
 

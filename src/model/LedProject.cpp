@@ -88,6 +88,8 @@ bool LedProject::loadFromFile(const QString& path)
 
     loadFromXml(document.documentElement());
     m_path = source;
+    // What was just read is what the file holds.
+    m_modified = false;
     return true;
 }
 

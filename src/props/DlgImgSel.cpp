@@ -9,6 +9,7 @@
 #include "model/XorFile.h"
 #include "props/AlbumPicture.h"
 #include "props/catalog/ResHelper.h"
+#include "text3d/Text3dCreate.h"
 #include "ui_DlgImgSel.h"
 #include "widgets/GifMixWnd.h"
 #include "widgets/TopBar.h"
@@ -67,12 +68,6 @@ public:
         editor->setGeometry(option.rect);
     }
 };
-
-DlgImgSel::Text3dMaker& text3dMaker()
-{
-    static DlgImgSel::Text3dMaker maker;
-    return maker;
-}
 
 /// Scales without keeping the proportions, unless \a keepAspect fits the picture into the size.
 QImage scaleThumb(const QImage& picture, QSize size, bool keepAspect)
@@ -180,7 +175,6 @@ DlgImgSel::DlgImgSel(int resType, int from, const QString& currentName, QWidget*
             button->setIconSize(getIconSize());
         m_ui->btn_add_3d->setIcon(uiIcon(":/image/tool/addPage"));
         m_ui->btn_del_3d->setIcon(uiIcon("delete"));
-        m_ui->btn_add_3d->setVisible(bool(text3dMaker()));
     }
 
     // A new picture has no name yet, and looking that up would only log that it is not listed.
@@ -191,11 +185,6 @@ DlgImgSel::DlgImgSel(int resType, int from, const QString& currentName, QWidget*
 }
 
 DlgImgSel::~DlgImgSel() = default;
-
-void DlgImgSel::setText3dMaker(Text3dMaker maker)
-{
-    text3dMaker() = std::move(maker);
-}
 
 void DlgImgSel::setScreenSize(int width, int height)
 {
@@ -496,9 +485,11 @@ void DlgImgSel::show3dCount()
 
 void DlgImgSel::on_btn_add_3d_clicked()
 {
-    if (!m_3dTool || !text3dMaker())
+    if (!m_3dTool)
         return;
-    const QString path = text3dMaker()(QSize(m_ledWidth, m_ledHeight), this);
+    Text3dCreate creator(m_ledWidth, m_ledHeight, this);
+    creator.exec();
+    const QString path = creator.gifPath();
     if (path.isEmpty() || path.endsWith(".tmp")) {
         logText(LogInfo, "user canceled.");
         return;

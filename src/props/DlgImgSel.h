@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 
 class QListWidget;
@@ -43,12 +42,6 @@ public:
     /// What the caller stores: a file name of a list, or the path of a picture file.
     const QString& getName() const { return m_name; }
     const QString& getNick() const { return m_nick; }
-
-    /// Runs the 3D text dialog for a screen of that size, and returns the file that it saved; empty, or
-    /// ending in ".tmp", when the user saved nothing.
-    using Text3dMaker = std::function<QString(const QSize& ledSize, QWidget* parent)>;
-    /// Without a maker the 3D tab offers no button to create one.
-    static void setText3dMaker(Text3dMaker maker);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -6,11 +6,12 @@
 #include "mainwin/MainWindow.h"
 #include "model/LibConfig.h"
 #include "startup/AppInit.h"
+#include "text3d/Text3DManager.h"
+#include "touch/MobileMain.h"
 #include "widgets/UiHelpers.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QMainWindow>
 #include <QSplashScreen>
 
 #include <memory>
@@ -34,11 +35,8 @@ bool passPasswordGate()
 
 std::unique_ptr<QWidget> createMainWindow()
 {
-    if (isMobile()) {
-        auto window = std::make_unique<QMainWindow>();
-        resizeForMobile(window.get());
-        return window;
-    }
+    if (isMobile())
+        return std::make_unique<MobileMain>();
     auto window = std::make_unique<MainWindow>();
     setMainWindow(window.get());
     return window;
@@ -52,8 +50,12 @@ int runProgram()
     appInit();
 
     QSplashScreen splash;
-    if (isMobile())
+    if (isMobile()) {
         showStartHelp(splash);
+        // The touch program offers 3D text from its start: its textures and fonts are fetched meanwhile.
+        Text3DManager::instance().init();
+        Text3DManager::instance().loadRes();
+    }
 
     if (!passPasswordGate())
         return 0;

@@ -19,6 +19,7 @@
 #include "pages/table/LedTablePage.h"
 #include "pages/text/LedTextPage.h"
 #include "screen/LedScreen.h"
+#include "support/Files.h"
 #include "support/Printers.h"
 #include "support/RunningCard.h"
 #include "support/Shell.h"
@@ -762,3 +763,221 @@ TEST_F(MainWindowTree, RandomEditsWhileThePreviewPlays)
 }
 
 } // namespace
+
+TEST_F(MainWindowTree, MerelyShowingAPagesEditorsChangesNothingInIt)
+{
+    using Add = void (MainWindow::*)();
+    const std::vector<std::pair<const char*, Add>> adds = {
+        {"text", &MainWindow::at_add_text},           {"image", &MainWindow::at_add_image},
+        {"animate", &MainWindow::at_add_animate},     {"table", &MainWindow::at_add_table},
+        {"video", &MainWindow::at_add_video},         {"clock", &MainWindow::at_add_clock},
+        {"date", &MainWindow::at_add_time},           {"temperature", &MainWindow::at_add_temperature},
+        {"countdown", &MainWindow::at_add_countdown}, {"stopwatch", &MainWindow::at_add_stopwatch},
+        {"counter", &MainWindow::at_add_counter},     {"custom", &MainWindow::at_add_custom_area},
+        {"album", &MainWindow::at_add_photo_area},
+    };
+    // A one-colour screen of a standard card and a full-colour one of an RK card.
+    for (const CardClass card : {CardClass::Standard, CardClass::Rkxx}) {
+        for (const auto& [what, add] : adds) {
+            SCOPED_TRACE(std::string(what) + (card == CardClass::Rkxx ? " on RK" : " on standard"));
+            openSample();
+            screen(0).setCardClass(card);
+            screen(0).setColorType(card == CardClass::Rkxx ? 3 : 0);
+            clickItem("P1");
+            (window.*add)();
+            const QString path = folder.filePath("shown.vexaprj");
+            ASSERT_TRUE(window.saveProject(path));
+            const QByteArray saved = readFile(path);
+
+            // Away and back again: the editors are made anew and fill themselves from the page.
+            const QString added = currentCaption();
+            clickItem("P1");
+            clickItem(added);
+            EXPECT_FALSE(window.project().isModified());
+            ASSERT_TRUE(window.saveProject(path));
+            EXPECT_EQ(readFile(path), saved);
+        }
+    }
+}
+
+TEST_F(MainWindowTree, AFormattedTableItsPastedCopyAndATableOnAnotherScreenSurviveARestart)
+{
+    openSample();
+    screen(0).setColorType(3);
+    clickItem("P1");
+    window.at_add_table();
+    QWidget& editor = panelWidget("EditTableDlg");
+    auto& cells = child<QTableWidget>(editor, QString());
+    const auto pick = [&editor](const char* combo, const QString& colour) {
+        const int index = child<QComboBox>(editor, combo).findText(colour);
+        ASSERT_GE(index, 0) << combo << " lacks " << qPrintable(colour);
+        choose(editor, combo, index);
+    };
+    cells.item(0, 0)->setText("Menu");
+    cells.item(0, 1)->setText("Price");
+    cells.setCurrentCell(0, 1);
+    pick("cmb_f_color", "B");
+    pick("cmb_g_color", "RG");
+    pick("cmb_e_color", "G");
+    cells.setCurrentCell(1, 0);
+    cells.setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 0), true);
+    child<QAction>(editor, "act_merge").trigger();
+
+    ASSERT_TRUE(contextCommand("P1", "copy"));
+    ASSERT_TRUE(contextCommand("P1", "paste"));
+    clickItem("Q");
+    window.at_add_table();
+    child<QTableWidget>(panelWidget("EditTableDlg"), QString()).item(1, 1)->setText("On B");
+    const QString path = folder.filePath("tables.vexaprj");
+    ASSERT_TRUE(window.saveProject(path));
+
+    ASSERT_TRUE(window.openProject(QString()));
+    ASSERT_TRUE(window.openProject(path));
+    const auto tableOf = [this](int s, int p) -> LedTablePage& {
+        auto* page = dynamic_cast<LedTablePage*>(program(s, p).window(1)->page(0));
+        EXPECT_TRUE(page);
+        return *page;
+    };
+    for (const int p : {0, 2}) {
+        SCOPED_TRACE(p == 0 ? "original" : "pasted copy");
+        ASSERT_EQ(screen(0).childCount(), 3);
+        LedTablePage& table = tableOf(0, p);
+        EXPECT_EQ(table.getGridColor(), qRgb(0, 255, 0));
+        QTableWidget& reopened = table.getTable();
+        EXPECT_EQ(reopened.item(0, 0)->text(), "Menu");
+        EXPECT_EQ(reopened.rowSpan(0, 0), 2);
+        EXPECT_EQ(reopened.item(0, 1)->text(), "Price");
+        EXPECT_EQ(reopened.item(0, 1)->foreground().color(), QColor(0, 0, 255));
+        EXPECT_EQ(reopened.item(0, 1)->background().color(), QColor(255, 255, 0));
+        table.detachTable();
+    }
+    EXPECT_NE(tableOf(0, 0).getFilePath(), tableOf(0, 2).getFilePath());
+    auto* onB = dynamic_cast<LedTablePage*>(program(1, 0).window(0)->page(0));
+    ASSERT_TRUE(onB);
+    EXPECT_EQ(onB->getTable().item(1, 1)->text(), "On B");
+    onB->detachTable();
+}
+
+namespace {
+
+/// The window's position panel, which keeps the window inside its program, is no page editor.
+bool isPosition(const QWidget& control)
+{
+    for (const QObject* up = &control; up; up = up->parent()) {
+        if (up->objectName() == "SiteDlg")
+            return true;
+    }
+    return false;
+}
+
+/// What the panel's controls show, one line each, named by their path of object names. Lists count by their
+/// index: the date formats show the present time.
+QStringList controlsOf(QWidget& panel)
+{
+    // The editors of the page shown before are deleted later.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    QStringList shown;
+    for (QWidget* control : panel.findChildren<QWidget*>()) {
+        if (isPosition(*control))
+            continue;
+        QString name;
+        for (QObject* up = control; up && up != &panel; up = up->parent())
+            name.prepend('/' + up->objectName());
+        if (auto* box = qobject_cast<QComboBox*>(control))
+            shown << name + '=' + QString::number(box->currentIndex());
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
+            shown << name + '=' + spin->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(control); button && button->isCheckable())
+            shown << name + '=' + (button->isChecked() ? "on" : "off");
+        else if (auto* line = qobject_cast<QLineEdit*>(control);
+                 line && !line->parent()->inherits("QAbstractSpinBox")
+                 && !line->parent()->inherits("QComboBox"))
+            shown << name + '=' + line->text();
+    }
+    shown.sort();
+    return shown;
+}
+
+/// Changes every control of the panel that the user can reach, as the user would, without asking for a custom
+/// colour or font.
+void changeEveryControl(QWidget& panel)
+{
+    for (QWidget* control : panel.findChildren<QWidget*>()) {
+        if (!control->isVisible() || !control->isEnabled() || isPosition(*control))
+            continue;
+        if (auto* box = qobject_cast<QComboBox*>(control)) {
+            int index = (box->currentIndex() + 1) % box->count();
+            if (box->itemText(index).startsWith("Cust"))
+                index = (index + 1) % box->count();
+            if (index == box->currentIndex() || box->isEditable())
+                continue;
+            box->setCurrentIndex(index);
+            emit box->activated(index);
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
+            spin->stepBy(1);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control);
+                   button && button->isCheckable() && !button->inherits("QToolButton")) {
+            button->click();
+        }
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+// The video editor has nothing to change but its file, which its own tests choose.
+TEST_F(MainWindowTree, EveryControlOfEveryEditorIsFoundAsItWasLeftAfterARestart)
+{
+    using Add = void (MainWindow::*)();
+    const std::vector<std::pair<const char*, Add>> adds = {
+        {"text", &MainWindow::at_add_text},           {"image", &MainWindow::at_add_image},
+        {"animate", &MainWindow::at_add_animate},     {"clock", &MainWindow::at_add_clock},
+        {"date", &MainWindow::at_add_time},           {"temperature", &MainWindow::at_add_temperature},
+        {"countdown", &MainWindow::at_add_countdown}, {"stopwatch", &MainWindow::at_add_stopwatch},
+        {"counter", &MainWindow::at_add_counter},     {"custom", &MainWindow::at_add_custom_area},
+        {"album", &MainWindow::at_add_photo_area},
+    };
+    for (const CardClass card : {CardClass::Standard, CardClass::Rkxx}) {
+        for (const auto& [what, add] : adds) {
+            SCOPED_TRACE(std::string(what) + (card == CardClass::Rkxx ? " on RK" : " on standard"));
+            openSample();
+            screen(0).setCardClass(card);
+            screen(0).setColorType(card == CardClass::Rkxx ? 3 : 0);
+            clickItem("P1");
+            (window.*add)();
+            const QString added = currentCaption();
+            QWidget& panel = child(window, "main_bottom");
+            const QStringList before = controlsOf(panel);
+            changeEveryControl(panel);
+            const QStringList left = controlsOf(panel);
+            EXPECT_NE(left, before);
+            const QString path = folder.filePath("edited.vexaprj");
+            ASSERT_TRUE(window.saveProject(path));
+
+            ASSERT_TRUE(window.openProject(QString()));
+            ASSERT_TRUE(window.openProject(path));
+            clickItem(added);
+            const QStringList found = controlsOf(panel);
+            for (int i = 0; i < std::max(left.size(), found.size()); ++i) {
+                if (left.value(i) != found.value(i)) {
+                    ADD_FAILURE() << "left " << qPrintable(left.value(i)) << " found "
+                                  << qPrintable(found.value(i));
+                    break;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MainWindowTree, ThePagesPositionPanelShowsItsLongestEntriesWhole)
+{
+    window.resize(1366, 768);
+    openSample();
+    clickItem("T1");
+    QApplication::processEvents();
+    for (const char* name : {"cmb_edge", "cmb_act", "cmb_spd", "cmb_color"}) {
+        auto& box = static_cast<QComboBox&>(panelWidget(name));
+        EXPECT_GE(box.width(), box.sizeHint().width()) << name;
+    }
+}

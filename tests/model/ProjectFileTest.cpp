@@ -74,6 +74,7 @@ TEST_F(ProjectFile, EveryFieldOfProgramsAndWindowsSurvives)
     LedProject loaded;
     ASSERT_TRUE(loaded.loadFromFile(path));
     EXPECT_EQ(loaded.getFilePath(), path);
+    EXPECT_FALSE(loaded.isModified()) << "it holds what the file holds";
     const LedProgram& copy = firstProgram(loaded);
     EXPECT_EQ(copy.getName(), "夜 & \"day\"");
     EXPECT_FALSE(copy.isSelected());

@@ -12,9 +12,13 @@
 #include "support/Ui.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -80,8 +84,6 @@ bool waitFor(const std::function<bool()>& condition)
 class ImageSelector : public ShellTest
 {
 protected:
-    ~ImageSelector() override { DlgImgSel::setText3dMaker({}); }
-
     static QString downloaded(const QString& subFolder) { return getUserImageDir() + subFolder; }
 };
 
@@ -255,14 +257,8 @@ TEST_F(ImageSelector, APictureFileIsTakenOnlyForAKnownScreenSize)
 TEST_F(ImageSelector, AnAddedAndDeleted3dPictureLeavesNothingBehind)
 {
     const QString folder = ResHelper::resFullPath(ResType::ImagePage, ResFrom::Generated3d);
-    QString made = folder + "preview.tmp";
-    DlgImgSel::setText3dMaker([&](const QSize& size, QWidget*) {
-        EXPECT_EQ(size, QSize(96, 32));
-        QByteArray content = gif(2, 5);
-        xorFileContent(content);
-        writeFile(made, content);
-        return made;
-    });
+    const QString preview = folder + "preview.tmp";
+    QDir().mkpath(folder);
 
     DlgImgSel dialog(int(ResType::ImagePage), int(ResFrom::Generated3d), "", nullptr);
     dialog.setScreenSize(96, 32);
@@ -271,14 +267,36 @@ TEST_F(ImageSelector, AnAddedAndDeleted3dPictureLeavesNothingBehind)
     auto& title = child<QLabel>(dialog, "lb_3d_title");
     EXPECT_EQ(title.text(), "0 Images.");
 
+    // A preview that fails offers no save, and closing the 3D dialog then adds nothing.
+    ModalAnswers answers;
+    answers.expect([&](QDialog& creator) {
+        EXPECT_EQ(child<QLineEdit>(creator, "edit_width").text(), "96");
+        type(creator, "edit_width", "0");
+        click(creator, "btn_preview");
+        EXPECT_THAT(child<QLabel>(creator, "lb_state").text().toStdString(),
+                    testing::HasSubstr("Failed to create a 3D image"));
+        EXPECT_FALSE(child<QPushButton>(creator, "btn_save").isEnabled());
+        creator.reject();
+    });
     click(dialog, "btn_add_3d");
     EXPECT_EQ(list.count(), 0);
 
-    made = folder + "Hello96x32_0101120000.gif";
+    // A picture that arrives as a finished preview is named after its own size, not the fields.
+    answers.expect([&](QDialog& creator) {
+        QByteArray content = gif(2, 5);
+        xorFileContent(content);
+        writeFile(preview, content);
+        QMetaObject::invokeMethod(&creator, "at_complete_download", Q_ARG(bool, true),
+                                  Q_ARG(QString, preview));
+        click(creator, "btn_save");
+    });
     click(dialog, "btn_add_3d");
-    EXPECT_EQ(entryTexts(list), QStringList{"Hello96x32_0101120000"});
+    ASSERT_EQ(list.count(), 1);
+    const QString made = folder + list.item(0)->text() + ".gif";
+    EXPECT_THAT(list.item(0)->text().toStdString(), testing::MatchesRegex("24x12_[0-9]{10}"));
     EXPECT_FALSE(list.item(0)->icon().isNull());
     EXPECT_EQ(title.text(), "1 Images.");
+    EXPECT_FALSE(QFile::exists(preview));
 
     clickEntry(list, 0);
     EXPECT_EQ(dialog.getPath(), made);
@@ -289,12 +307,43 @@ TEST_F(ImageSelector, AnAddedAndDeleted3dPictureLeavesNothingBehind)
     EXPECT_FALSE(QFile::exists(made));
     EXPECT_EQ(dialog.getPath(), "");
     EXPECT_FALSE(child<QToolButton>(dialog, "btn_del_3d").isEnabled());
+    EXPECT_TRUE(answers.isDone());
 }
 
-TEST_F(ImageSelector, WithoutThe3dTextDialogNoneCanBeMade)
+// Run by the next test, in a process that has no display and so no OpenGL.
+TEST_F(ImageSelector, DISABLED_The3dDialogWithoutOpenGl)
 {
-    const DlgImgSel dialog(int(ResType::ImagePage), int(ResFrom::BuiltIn), "", nullptr);
-    EXPECT_FALSE(child<QToolButton>(dialog, "btn_add_3d").isVisibleTo(&dialog));
+    DlgImgSel dialog(int(ResType::ImagePage), int(ResFrom::Generated3d), "", nullptr);
+    dialog.setScreenSize(96, 32);
+    ModalAnswers answers;
+    answers.expect([&](QDialog& creator) {
+        click(creator, "btn_preview");
+        EXPECT_THAT(child<QLabel>(creator, "lb_state").text().toStdString(),
+                    testing::HasSubstr("Failed to create a 3D image"));
+        EXPECT_FALSE(child<QPushButton>(creator, "btn_save").isEnabled());
+        creator.reject();
+    });
+    click(dialog, "btn_add_3d");
+    EXPECT_EQ(child<QListWidget>(dialog, "lst_3d").count(), 0);
+    EXPECT_TRUE(answers.isDone());
+}
+
+TEST(ImageSelectorWithoutOpenGl, The3dDialogSaysThatItFailedAndTheProgramGoesOn)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {"--gtest_filter=ImageSelector.DISABLED_The3dDialogWithoutOpenGl",
+                   "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QByteArray output = process.readAll();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 TEST_F(ImageSelector, AlbumBytesAreStoredInTheAlbumFolder)

@@ -10,6 +10,7 @@
 #include "widgets/TopBar.h"
 #include "widgets/UiHelpers.h"
 
+#include <QFormLayout>
 #include <QKeyEvent>
 
 using namespace PanelFields;
@@ -27,7 +28,10 @@ MobileRmPanelSetup::MobileRmPanelSetup(bool extended, LedScreen& screen, QWidget
     fillLists();
     // Taken out of the layout, so that they leave no gap; the card gets neither value from here.
     for (QWidget* unused : {m_ui->cmb_module, m_ui->cmb_wb}) {
-        m_ui->layoutframe->takeRow(unused);
+        // The layout hands its items over; the widgets stay children of the dialog.
+        const QFormLayout::TakeRowResult row = m_ui->layoutframe->takeRow(unused);
+        delete row.labelItem;
+        delete row.fieldItem;
     }
     for (QWidget* unused : QWidgetList{m_ui->moduleWrapLabel, m_ui->cmb_module, m_ui->lb_wb, m_ui->cmb_wb})
         unused->hide();

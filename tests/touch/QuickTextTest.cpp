@@ -1,0 +1,111 @@
+#include "model/LedProject.h"
+#include "model/LedWindow.h"
+#include "pages/text/LedHtmlPage.h"
+#include "screen/LedScreen.h"
+#include "support/BuildSwitches.h"
+#include "support/Printers.h"
+#include "support/RunningCard.h"
+#include "support/Shell.h"
+#include "support/Ui.h"
+#include "touch/MobileProgQuick.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int ShortTimeoutMs = 300;
+
+/// Presses OK once the progress dialog has ended with that message.
+std::function<void(QDialog&)> confirm(const QString& message)
+{
+    return [message](QDialog& dialog) {
+        auto* watch = new QTimer(&dialog);
+        QObject::connect(watch, &QTimer::timeout, &dialog, [&dialog, watch, message] {
+            if (!child(dialog, "btn_ok").isVisible())
+                return;
+            watch->stop();
+            const QString shown = child<QLabel>(dialog, "lb_msg").text();
+            EXPECT_TRUE(shown.contains(message)) << shown;
+            click(dialog, "btn_ok");
+        });
+        watch->start(10);
+    };
+}
+
+class QuickText : public testing::Test
+{
+protected:
+    QuickText()
+    {
+        m_page = dynamic_cast<LedHtmlPage*>(m_quick.ensureDefaultObj(LedObjType::Text));
+        m_screen.setTimeout(ShortTimeoutMs);
+    }
+
+    TouchBuild m_build;
+    Shell m_shell;
+    LedProject m_quick;
+    LedHtmlPage* m_page = nullptr;
+    LedScreen m_screen;
+};
+
+TEST_F(QuickText, SteppingThroughTheFramesStopsAtBothEnds)
+{
+    QLabel preview;
+    QLabel counter;
+    preview.resize(64, 16);
+    int index = 3;
+    MobileProgQuick::showFrame(&preview, *m_page, index, &counter);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(counter.text(), "0/0");
+
+    ASSERT_TRUE(m_page->prepare(true, false));
+    const int count = m_page->getFrameCount();
+    ASSERT_GT(count, 0);
+    struct Step
+    {
+        int index;
+        int expected;
+    };
+    for (const Step step : {Step{-1, 0}, Step{count + 5, count - 1}, Step{count - 1, count - 1}}) {
+        index = step.index;
+        MobileProgQuick::showFrame(&preview, *m_page, index, &counter);
+        EXPECT_EQ(index, step.expected);
+        EXPECT_EQ(counter.text(), QString("%1/%2").arg(step.expected + 1).arg(count));
+        EXPECT_EQ(preview.pixmap(Qt::ReturnByValue).size(), preview.size());
+    }
+}
+
+TEST_F(QuickText, SendWithoutACardWarnsAndOpensNoProgress)
+{
+    {
+        const RunningCard gone;
+        gone.point(m_screen);
+    }
+    MobileProgQuick dialog(m_screen, *m_page, nullptr);
+    ModalAnswers modal;
+    modal.expectMessage("Can't connect to controller.");
+    child<QAction>(dialog, "act_send").trigger();
+    EXPECT_TRUE(modal.isDone());
+}
+
+TEST_F(QuickText, SendingGoesToTheQuickScreenAfterTheCardAnswers)
+{
+    RunningCard card;
+    card.attach(m_screen);
+    m_page->getScreen()->copyParamFrom(m_screen);
+    ASSERT_TRUE(m_quick.prepare(true, false));
+    MobileProgQuick dialog(m_screen, *m_page, nullptr);
+    EXPECT_EQ(child<QLabel>(dialog, "lb_page").text(), QString("1/%1").arg(m_page->getFrameCount()));
+    card.clearCommands();
+
+    ModalAnswers modal;
+    modal.expect(confirm("Send finished"));
+    child<QAction>(dialog, "act_send").trigger();
+    EXPECT_TRUE(modal.isDone());
+    EXPECT_FALSE(card.commands(CMD_WRITE_FLASH).isEmpty());
+}
+
+} // namespace
