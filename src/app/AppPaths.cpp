@@ -20,9 +20,9 @@ QString below(const char* folder)
     return dataRoot.isEmpty() ? QString() : dataRoot + folder;
 }
 
-QString helpDir()
+QString helpDir(const QString& programFolder)
 {
-    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QDir programDir(programFolder);
     const QString installed = LUMETRA_INSTALLED_DATA_DIR "/help";
     const bool isInstalled = !programDir.exists("help") && programDir.exists(installed);
     return QDir::cleanPath(programDir.filePath(isInstalled ? installed : "help"));
@@ -129,6 +129,12 @@ void clearTempDir()
 
 QString helpUrl(const QString& page)
 {
+    return helpUrl(page, QCoreApplication::applicationDirPath());
+}
+
+QString helpUrl(const QString& page, const QString& programFolder)
+{
     const QString language = isLangChs() ? "zh-cn" : isLangCht() ? "zh-tw" : "en-us";
-    return QUrl::fromLocalFile(QString("%1/%2/%3.html").arg(helpDir(), language, page)).toString();
+    return QUrl::fromLocalFile(QString("%1/%2/%3.html").arg(helpDir(programFolder), language, page))
+        .toString();
 }

@@ -31,3 +31,5 @@ void clearTempDir();
 /// The address of a help page ("Help1", "Help2") in the user's language. The pages lie in "help/" beside
 /// the program or, once it is installed, in its shared data folder.
 QString helpUrl(const QString& page);
+/// The same for the program in programFolder.
+QString helpUrl(const QString& page, const QString& programFolder);

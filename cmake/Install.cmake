@@ -1,0 +1,10 @@
+# What `cmake --install` puts where: the two programs, their help pages, and what a desktop needs to offer
+# them in its menu. The programs find the help relative to themselves, so the tree can be moved.
+
+install(TARGETS lumetra lumetra-touch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lumetra/help)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/lumetra.desktop
+              ${PROJECT_SOURCE_DIR}/resources/desktop/lumetra-touch.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/ui/app.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME lumetra.svg)

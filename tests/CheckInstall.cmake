@@ -1,0 +1,35 @@
+# Installs the build into PREFIX and checks that what a desktop needs to start the programs is there and
+# fits together: each menu entry names an installed program and the installed icon.
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+    OUTPUT_QUIET RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "cmake --install failed")
+endif()
+
+foreach(page Help1 Help2)
+    foreach(language en-us zh-cn zh-tw)
+        if(NOT EXISTS ${PREFIX}/share/lumetra/help/${language}/${page}.html)
+            message(SEND_ERROR "the help page ${language}/${page} is not installed")
+        endif()
+    endforeach()
+endforeach()
+
+foreach(program lumetra lumetra-touch)
+    set(entry ${PREFIX}/share/applications/${program}.desktop)
+    if(NOT EXISTS ${entry})
+        message(SEND_ERROR "${program} has no menu entry")
+        continue()
+    endif()
+    file(STRINGS ${entry} exec REGEX "^Exec=")
+    file(STRINGS ${entry} icon REGEX "^Icon=")
+    string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" exec "${exec}")
+    string(REGEX REPLACE "^Icon=" "" icon "${icon}")
+    if(NOT exec STREQUAL program OR NOT EXISTS ${PREFIX}/bin/${exec})
+        message(SEND_ERROR "the menu entry of ${program} starts \"${exec}\", which is not installed")
+    endif()
+    if(NOT EXISTS ${PREFIX}/share/icons/hicolor/scalable/apps/${icon}.svg)
+        message(SEND_ERROR "the icon \"${icon}\" of ${program} is not installed")
+    endif()
+endforeach()
