@@ -3,7 +3,8 @@
 # languages; for the others we keep a small one of our own, qt_<code>.ts.
 #
 # `cmake --build --preset debug --target update-translations` gathers the texts of src/ and forms/ into the
-# catalogues; scripts/check-translations tells what is left to translate.
+# catalogues (scripts/check-translations --gather); scripts/check-translations tells what is left to
+# translate.
 
 set(LUMETRA_LANGUAGES zh_chs zh_cht id-ID tr-TR)
 set(qt_catalogue_zh_chs qtbase_zh_CN.qm)
@@ -30,10 +31,8 @@ function(lumetra_release_catalogue ts result)
 endfunction()
 
 set(catalogues)
-set(program_ts)
 set(entries)
 foreach(code IN LISTS LUMETRA_LANGUAGES)
-    list(APPEND program_ts ${lang_source_dir}/${code}.ts)
     lumetra_release_catalogue(${lang_source_dir}/${code}.ts qm)
     list(APPEND catalogues ${qm})
     string(APPEND entries "        <file alias=\"${code}.qm\">${qm}</file>\n")
@@ -60,8 +59,8 @@ add_custom_command(OUTPUT ${code}
     VERBATIM)
 target_sources(lumetra_resources PRIVATE ${code})
 
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_target(update-translations
-    COMMAND Qt5::lupdate -silent -locations none -no-obsolete -recursive src forms -ts ${program_ts}
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/check-translations --gather
     COMMENT "Gathering the texts to translate"
     VERBATIM)
