@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="id_ID">
 <context>
     <name>AnimateDlg</name>
@@ -661,7 +660,7 @@
         <translation>Terlalu banyak program</translation>
     </message>
     <message>
-        <source>Control parameters have been locked, can&apos;t modify</source>
+        <source>Control parameters have been locked, can't modify</source>
         <translation>Parameter kontrol terkunci, tidak dapat diubah</translation>
     </message>
     <message>
@@ -681,7 +680,7 @@
         <translation>Kata sandi perangkat tidak diberikan atau tidak cocok saat mengirim program</translation>
     </message>
     <message>
-        <source>Can&apos;t recognize id when setting data</source>
+        <source>Can't recognize id when setting data</source>
         <translation>ID tidak dikenali saat mengatur data</translation>
     </message>
     <message>
@@ -1061,7 +1060,7 @@
     </message>
     <message>
         <source>Start Up</source>
-        <translation>Saat Mulai</translation>
+        <translation>Jalankan</translation>
     </message>
     <message>
         <source>Modify password</source>
@@ -1089,7 +1088,7 @@
     </message>
     <message>
         <source>Start To</source>
-        <translation>Mulai Ke</translation>
+        <translation>Tampilan Awal</translation>
     </message>
     <message>
         <source>Home Page</source>
@@ -1892,7 +1891,7 @@ Tinggi:%3</translation>
         <translation>Cahaya rendah|Normal|Cahaya tinggi</translation>
     </message>
     <message>
-        <source>Can&apos;t connect to controller.</source>
+        <source>Can't connect to controller.</source>
         <translation>Tidak dapat tersambung ke kartu kontrol.</translation>
     </message>
     <message>
@@ -2148,7 +2147,7 @@ Tinggi:%3</translation>
         <translation>Beralih otomatis</translation>
     </message>
     <message>
-        <source>Controller&apos;s WiFi</source>
+        <source>Controller's WiFi</source>
         <translation>WiFi Kartu Kontrol</translation>
     </message>
     <message>
@@ -2204,7 +2203,7 @@ Tinggi:%3</translation>
         <translation>Kata sandi harus 8 karakter.</translation>
     </message>
     <message>
-        <source>New password is too simple(Don&apos;t use numbers only or letters only)</source>
+        <source>New password is too simple(Don't use numbers only or letters only)</source>
         <translation>Kata sandi baru terlalu sederhana (jangan hanya angka atau hanya huruf)</translation>
     </message>
     <message>
@@ -2241,9 +2240,9 @@ Tinggi:%3</translation>
     </message>
     <message>
         <source>
-Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (Default password:%2).</source>
+Please select a network which name begin with "QZ-WIFI_xx" in the %1 (Default password:%2).</source>
         <translation>
-Silakan pilih jaringan yang namanya diawali &quot;QZ-WIFI_xx&quot; di %1 (kata sandi bawaan: %2).</translation>
+Silakan pilih jaringan yang namanya diawali "QZ-WIFI_xx" di %1 (kata sandi bawaan: %2).</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2490,8 +2489,8 @@ Silakan pilih jaringan yang namanya diawali &quot;QZ-WIFI_xx&quot; di %1 (kata s
         <translation>Atur Ulang WiFi</translation>
     </message>
     <message>
-        <source>The name and the password cannot contain &quot;&amp;&quot;.</source>
-        <translation>Nama dan kata sandi tidak boleh berisi &quot;&amp;&quot;.</translation>
+        <source>The name and the password cannot contain "&amp;".</source>
+        <translation>Nama dan kata sandi tidak boleh berisi "&amp;".</translation>
     </message>
     <message>
         <source>(Just for U-disk control card)</source>

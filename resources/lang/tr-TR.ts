@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="tr_TR">
 <context>
     <name>AnimateDlg</name>
@@ -661,7 +660,7 @@
         <translation>Çok fazla program</translation>
     </message>
     <message>
-        <source>Control parameters have been locked, can&apos;t modify</source>
+        <source>Control parameters have been locked, can't modify</source>
         <translation>Kontrol parametreleri kilitli, değiştirilemez</translation>
     </message>
     <message>
@@ -681,7 +680,7 @@
         <translation>Program gönderilirken cihaz şifresi verilmedi veya eşleşmiyor</translation>
     </message>
     <message>
-        <source>Can&apos;t recognize id when setting data</source>
+        <source>Can't recognize id when setting data</source>
         <translation>Veri ayarlanırken kimlik tanınamadı</translation>
     </message>
     <message>
@@ -830,7 +829,7 @@
     </message>
     <message>
         <source>Failed to connect to AP</source>
-        <translation>AP&apos;ye bağlanılamadı</translation>
+        <translation>AP'ye bağlanılamadı</translation>
     </message>
     <message>
         <source>Domain name resolution error</source>
@@ -1045,7 +1044,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>Başlat</translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>Please enter a new password</source>
@@ -1061,7 +1060,7 @@
     </message>
     <message>
         <source>Start Up</source>
-        <translation>Açılışta</translation>
+        <translation>Başlat</translation>
     </message>
     <message>
         <source>Modify password</source>
@@ -1089,7 +1088,7 @@
     </message>
     <message>
         <source>Start To</source>
-        <translation>Açılış Sayfası</translation>
+        <translation>Açılışta</translation>
     </message>
     <message>
         <source>Home Page</source>
@@ -1625,7 +1624,7 @@
     </message>
     <message>
         <source>Server IP or domain</source>
-        <translation>Sunucu IP&apos;si veya alan adı</translation>
+        <translation>Sunucu IP'si veya alan adı</translation>
     </message>
     <message>
         <source>Server port</source>
@@ -1645,7 +1644,7 @@
     </message>
     <message>
         <source>Current Panel IP is %1 (Assigned by DHCP)</source>
-        <translation>Panelin mevcut IP&apos;si %1 (DHCP ile atandı)</translation>
+        <translation>Panelin mevcut IP'si %1 (DHCP ile atandı)</translation>
     </message>
     <message>
         <source>Current baudrate is %1</source>
@@ -1892,7 +1891,7 @@ Yükseklik:%3</translation>
         <translation>Düşük ışık|Normal|Yüksek ışık</translation>
     </message>
     <message>
-        <source>Can&apos;t connect to controller.</source>
+        <source>Can't connect to controller.</source>
         <translation>Kontrol kartına bağlanılamıyor.</translation>
     </message>
     <message>
@@ -2081,7 +2080,7 @@ Yükseklik:%3</translation>
     </message>
     <message>
         <source>B is brighter than A|A is brighter than B|The same brightness</source>
-        <translation>B, A&apos;dan parlak|A, B&apos;den parlak|Parlaklık aynı</translation>
+        <translation>B, A'dan parlak|A, B'den parlak|Parlaklık aynı</translation>
     </message>
     <message>
         <source>Non-specific Chip</source>
@@ -2148,8 +2147,8 @@ Yükseklik:%3</translation>
         <translation>Otomatik geçiş</translation>
     </message>
     <message>
-        <source>Controller&apos;s WiFi</source>
-        <translation>Kontrol Kartının WiFi&apos;si</translation>
+        <source>Controller's WiFi</source>
+        <translation>Kontrol Kartının WiFi'si</translation>
     </message>
     <message>
         <source>AP Mode</source>
@@ -2204,7 +2203,7 @@ Yükseklik:%3</translation>
         <translation>Şifre 8 karakter olmalıdır.</translation>
     </message>
     <message>
-        <source>New password is too simple(Don&apos;t use numbers only or letters only)</source>
+        <source>New password is too simple(Don't use numbers only or letters only)</source>
         <translation>Yeni şifre çok basit (yalnızca rakam veya yalnızca harf kullanmayın)</translation>
     </message>
     <message>
@@ -2241,9 +2240,9 @@ Yükseklik:%3</translation>
     </message>
     <message>
         <source>
-Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (Default password:%2).</source>
+Please select a network which name begin with "QZ-WIFI_xx" in the %1 (Default password:%2).</source>
         <translation>
-Lütfen %1 içinde adı &quot;QZ-WIFI_xx&quot; ile başlayan bir ağ seçin (varsayılan şifre: %2).</translation>
+Lütfen %1 içinde adı "QZ-WIFI_xx" ile başlayan bir ağ seçin (varsayılan şifre: %2).</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2287,7 +2286,7 @@ Lütfen %1 içinde adı &quot;QZ-WIFI_xx&quot; ile başlayan bir ağ seçin (var
     </message>
     <message>
         <source>Export to USB(*.qzu)...</source>
-        <translation>USB&apos;ye Aktar(*.qzu)...</translation>
+        <translation>USB'ye Aktar(*.qzu)...</translation>
     </message>
     <message>
         <source>Export the project to USB disk</source>
@@ -2487,11 +2486,11 @@ Lütfen %1 içinde adı &quot;QZ-WIFI_xx&quot; ile başlayan bir ağ seçin (var
     </message>
     <message>
         <source>Reset Wifi</source>
-        <translation>WiFi&apos;yi Sıfırla</translation>
+        <translation>WiFi'yi Sıfırla</translation>
     </message>
     <message>
-        <source>The name and the password cannot contain &quot;&amp;&quot;.</source>
-        <translation>Ad ve şifre &quot;&amp;&quot; içeremez.</translation>
+        <source>The name and the password cannot contain "&amp;".</source>
+        <translation>Ad ve şifre "&amp;" içeremez.</translation>
     </message>
     <message>
         <source>(Just for U-disk control card)</source>
@@ -2599,7 +2598,7 @@ Lütfen %1 içinde adı &quot;QZ-WIFI_xx&quot; ile başlayan bir ağ seçin (var
     </message>
     <message>
         <source>Control card is set “automatically obtain IP”, when boot will appear this prompt, means the control card is trying to get IP.(lan-port control card default IP is：192.168.1.252)</source>
-        <translation>Kontrol kartı “IP&apos;yi otomatik al” olarak ayarlı; açılışta bu uyarı görünür, kartın IP almaya çalıştığı anlamına gelir. (LAN portlu kontrol kartının varsayılan IP&apos;si: 192.168.1.252)</translation>
+        <translation>Kontrol kartı “IP'yi otomatik al” olarak ayarlı; açılışta bu uyarı görünür, kartın IP almaya çalıştığı anlamına gelir. (LAN portlu kontrol kartının varsayılan IP'si: 192.168.1.252)</translation>
     </message>
     <message>
         <source>The fifth generation U-disk control card uses the sixth generation software.</source>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>AnimateDlg</name>
@@ -661,7 +660,7 @@
         <translation>节目过多</translation>
     </message>
     <message>
-        <source>Control parameters have been locked, can&apos;t modify</source>
+        <source>Control parameters have been locked, can't modify</source>
         <translation>控制参数已锁定，不能修改</translation>
     </message>
     <message>
@@ -681,7 +680,7 @@
         <translation>发送节目时未提供设备密码或密码不符</translation>
     </message>
     <message>
-        <source>Can&apos;t recognize id when setting data</source>
+        <source>Can't recognize id when setting data</source>
         <translation>设置数据时无法识别ID</translation>
     </message>
     <message>
@@ -1045,7 +1044,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>启动</translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Please enter a new password</source>
@@ -1892,7 +1891,7 @@ Height:%3</source>
         <translation>低亮|正常|高亮</translation>
     </message>
     <message>
-        <source>Can&apos;t connect to controller.</source>
+        <source>Can't connect to controller.</source>
         <translation>无法连接到控制卡。</translation>
     </message>
     <message>
@@ -2148,7 +2147,7 @@ Height:%3</source>
         <translation>自动切换</translation>
     </message>
     <message>
-        <source>Controller&apos;s WiFi</source>
+        <source>Controller's WiFi</source>
         <translation>控制卡WiFi</translation>
     </message>
     <message>
@@ -2204,7 +2203,7 @@ Height:%3</source>
         <translation>密码必须为8个字符。</translation>
     </message>
     <message>
-        <source>New password is too simple(Don&apos;t use numbers only or letters only)</source>
+        <source>New password is too simple(Don't use numbers only or letters only)</source>
         <translation>新密码过于简单（不要只用数字或只用字母）</translation>
     </message>
     <message>
@@ -2241,9 +2240,9 @@ Height:%3</source>
     </message>
     <message>
         <source>
-Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (Default password:%2).</source>
+Please select a network which name begin with "QZ-WIFI_xx" in the %1 (Default password:%2).</source>
         <translation>
-请在%1中选择名称以&quot;QZ-WIFI_xx&quot;开头的网络（默认密码：%2）。</translation>
+请在%1中选择名称以"QZ-WIFI_xx"开头的网络（默认密码：%2）。</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2490,8 +2489,8 @@ Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (
         <translation>重置WiFi</translation>
     </message>
     <message>
-        <source>The name and the password cannot contain &quot;&amp;&quot;.</source>
-        <translation>名称和密码不能包含&quot;&amp;&quot;。</translation>
+        <source>The name and the password cannot contain "&amp;".</source>
+        <translation>名称和密码不能包含"&amp;"。</translation>
     </message>
     <message>
         <source>(Just for U-disk control card)</source>

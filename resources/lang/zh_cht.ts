@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_TW">
 <context>
     <name>AnimateDlg</name>
@@ -661,7 +660,7 @@
         <translation>節目過多</translation>
     </message>
     <message>
-        <source>Control parameters have been locked, can&apos;t modify</source>
+        <source>Control parameters have been locked, can't modify</source>
         <translation>控制參數已鎖定，不能修改</translation>
     </message>
     <message>
@@ -681,7 +680,7 @@
         <translation>傳送節目時未提供裝置密碼或密碼不符</translation>
     </message>
     <message>
-        <source>Can&apos;t recognize id when setting data</source>
+        <source>Can't recognize id when setting data</source>
         <translation>設定資料時無法識別ID</translation>
     </message>
     <message>
@@ -1045,7 +1044,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation>啟動</translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Please enter a new password</source>
@@ -1892,7 +1891,7 @@ Height:%3</source>
         <translation>低亮|正常|高亮</translation>
     </message>
     <message>
-        <source>Can&apos;t connect to controller.</source>
+        <source>Can't connect to controller.</source>
         <translation>無法連線到控制卡。</translation>
     </message>
     <message>
@@ -2148,7 +2147,7 @@ Height:%3</source>
         <translation>自動切換</translation>
     </message>
     <message>
-        <source>Controller&apos;s WiFi</source>
+        <source>Controller's WiFi</source>
         <translation>控制卡WiFi</translation>
     </message>
     <message>
@@ -2204,7 +2203,7 @@ Height:%3</source>
         <translation>密碼必須為8個字元。</translation>
     </message>
     <message>
-        <source>New password is too simple(Don&apos;t use numbers only or letters only)</source>
+        <source>New password is too simple(Don't use numbers only or letters only)</source>
         <translation>新密碼過於簡單（不要只用數字或只用字母）</translation>
     </message>
     <message>
@@ -2241,9 +2240,9 @@ Height:%3</source>
     </message>
     <message>
         <source>
-Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (Default password:%2).</source>
+Please select a network which name begin with "QZ-WIFI_xx" in the %1 (Default password:%2).</source>
         <translation>
-請在%1中選擇名稱以&quot;QZ-WIFI_xx&quot;開頭的網路（預設密碼：%2）。</translation>
+請在%1中選擇名稱以"QZ-WIFI_xx"開頭的網路（預設密碼：%2）。</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2490,8 +2489,8 @@ Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (
         <translation>重置WiFi</translation>
     </message>
     <message>
-        <source>The name and the password cannot contain &quot;&amp;&quot;.</source>
-        <translation>名稱和密碼不能包含&quot;&amp;&quot;。</translation>
+        <source>The name and the password cannot contain "&amp;".</source>
+        <translation>名稱和密碼不能包含"&amp;"。</translation>
     </message>
     <message>
         <source>(Just for U-disk control card)</source>
