@@ -109,6 +109,7 @@ void EditHelper::initCtrl(QWidget* dialog, LedHtmlPage* page, ClickableEdit* edi
         // Shown before anything listens, so that nothing is echoed into the page.
         m_lastHtml = page->getContent();
         edit->setHtml(m_lastHtml);
+        showPageBackground();
         // Dragging would no longer select text with a mouse.
         if (isMobile())
             setTouchScroll(edit, true);
@@ -632,9 +633,21 @@ void EditHelper::at_cmb_bkcolor_currentIndexChanged(int index)
         // The page's background shows through every character.
         m_page->setBgColor(*color);
         format.setBackground(QColor(Qt::transparent));
+        showPageBackground();
     }
     applyFormat(format);
     finishFormat();
+}
+
+void EditHelper::showPageBackground()
+{
+    // The text is written on the sign's own background, so that a white or yellow text stays readable;
+    // text without a colour of its own, and the cursor, take the colour that stands out on it. The skins
+    // give text boxes their background by style sheet, which a palette would not override.
+    const QColor background = QColor::fromRgb(m_page->getBgRgb());
+    const QColor text = background.lightness() < 128 ? Qt::white : Qt::black;
+    m_edit->setStyleSheet(
+        QString("QTextEdit { background-color: %1; color: %2; }").arg(background.name(), text.name()));
 }
 
 void EditHelper::at_cmb_action_currentIndexChanged(int index)

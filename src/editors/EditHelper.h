@@ -95,6 +95,8 @@ public slots:
     void at_timer();
 
 private:
+    /// Lets the text box show the page's background colour.
+    void showPageBackground();
     /// Adds an action to the tool bar that calls \a slot.
     template <typename Slot>
     QAction* addTool(const QString& name, const QString& icon, const QString& toolTip, bool checkable,

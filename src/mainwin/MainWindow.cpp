@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <climits>
 
@@ -130,7 +131,19 @@ MainWindow::MainWindow(QWidget* parent)
     m_bottom->setObjectName("main_bottom");
     m_bottom->resize(m_splitV->width(), PanelHeight);
     m_bottom->setAutoFillBackground(true);
-    m_panelLayout = new QHBoxLayout(m_bottom);
+    // The editors of a page can need more width than the window has; they scroll rather than push the
+    // window off the screen.
+    auto* bottomLayout = new QVBoxLayout(m_bottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    auto* panelScroll = new QScrollArea(m_bottom);
+    panelScroll->setObjectName("scroll_panel");
+    panelScroll->setWidgetResizable(true);
+    panelScroll->setFrameShape(QFrame::NoFrame);
+    auto* panelRow = new QWidget(panelScroll);
+    panelRow->setObjectName("panel_row");
+    m_panelLayout = new QHBoxLayout(panelRow);
+    panelScroll->setWidget(panelRow);
+    bottomLayout->addWidget(panelScroll);
     m_splitV->addWidget(m_bottom);
 
     buildTree();

@@ -164,3 +164,17 @@ TEST_F(TextEditors, TheFixedTextsStylesAreWritten)
     EXPECT_EQ(page.getFixedTextFontName(), "Liberation Serif");
     EXPECT_EQ(changes.count(), 3);
 }
+
+// A white text on the sign must not vanish into a white box.
+TEST_F(TextEditors, TheTextIsWrittenOnThePagesBackground)
+{
+    TestTree tree;
+    auto& text = tree.addPage<LedTextPage>();
+    text.setBgColor(qRgb(0, 0, 0));
+    EditTextDlg editor(nullptr);
+    open(editor, text);
+    editor.show();
+    auto& edit = child<ClickableEdit>(editor, "edt_content");
+    const QImage box = edit.viewport()->grab().toImage();
+    EXPECT_EQ(box.pixelColor(box.width() - 2, box.height() - 2), QColor(Qt::black));
+}
