@@ -30,7 +30,7 @@ SiteWnd::SiteWnd(ILedObj* obj, QWidget* parent)
     m_ui->btn_vout->setIconSize(getIconSize());
     // The buttons are for a finger.
     for (QPushButton* button : findChildren<QPushButton*>())
-        button->setMinimumHeight(2 * lh);
+        button->setMinimumHeight(lh + lh / 2);
 
     moveWindow(0, 0, 0, 0, false);
     if (m_obj)

@@ -146,6 +146,7 @@ MobileMultiAreaPage::MobileMultiAreaPage(LedPage* page, QWidget* parent)
     connect(m_previewBar, &PreviewToolBar::zoomRateChanged, this, &MobileMultiAreaPage::at_zoomRateChanged);
 
     m_ui->lb_screen_info->setStyleSheet(FillerStyle);
+    m_ui->lb_screen_info->setContentsMargins(0, 0, getLineHeight() / 4, 0);
     m_ui->lb_screen_info->setText(LedHelper::screenCaption(*m_screen));
 
     auto* bottomBar = new BottomToolBar(BottomToolBar::Window, this);

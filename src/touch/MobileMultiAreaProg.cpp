@@ -118,6 +118,9 @@ QTreeWidgetItem* MobileMultiAreaProg::createItem(ILedObj* obj)
     if (const QString icon = LedHelper::ledObjIco(obj->getType()); !icon.isEmpty())
         item->setIcon(CaptionColumn, uiIcon(icon));
     item->setData(CaptionColumn, IdRole, obj->getId());
+    // Rows a finger can hit.
+    const int lh = getLineHeight();
+    item->setSizeHint(CaptionColumn, QSize(0, lh + lh / 2));
     if (isCheckable(obj)) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(CheckColumn, obj->isSelected() ? Qt::Checked : Qt::Unchecked);

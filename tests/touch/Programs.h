@@ -25,6 +25,7 @@ protected:
     TouchProgramTest()
     {
         screen.setWidth(128);
+        program.fitWindows();
         EXPECT_TRUE(project.saveToFile(m_folder.filePath("demo.vexaprj")));
     }
 
