@@ -81,18 +81,8 @@ MobileMultiAreaProg::MobileMultiAreaProg(LedProject* project, QWidget* parent)
     connect(m_ui->tree, &LongPressTree::mouseLongPressed, this, &MobileMultiAreaProg::at_treeLongPressed);
     m_ui->lb_tip->hide();
 
-    if (m_screen) {
-        for (LedProgram* program : m_screen->children<LedProgram>()) {
-            if (program->getBgEnable1() || program->getBgEnable2())
-                program->prepareBackground();
-            for (const LedWindow* window : program->windows()) {
-                for (LedPage* page : window->pages()) {
-                    if (page->isStreamerEnabled())
-                        page->prepareStreamer();
-                }
-            }
-        }
-    }
+    if (m_screen)
+        LedHelper::prepareBackgrounds(*m_screen);
 }
 
 MobileMultiAreaProg::~MobileMultiAreaProg() = default;
