@@ -109,7 +109,9 @@ MobileMultiAreaPage::MobileMultiAreaPage(LedPage* page, QWidget* parent)
     if (!m_program || !m_screen) {
         logFormat(LogError, "MobileMultiAreaPage: the page has no program on a screen");
         m_page = nullptr;
-        done(0);
+        // The caller runs the dialog next, and it is to end as soon as it runs.
+        QMetaObject::invokeMethod(
+            this, [this] { done(0); }, Qt::QueuedConnection);
         return;
     }
 
@@ -513,9 +515,12 @@ void MobileMultiAreaPage::at_application_state_changed(Qt::ApplicationState stat
 void MobileMultiAreaPage::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Without a screen the dialog is on its way out, which letting events in here would lose.
+    if (!m_screen)
+        return;
+    // The scroll area has its size only once the layouts have run.
     QCoreApplication::processEvents();
-    if (m_screen)
-        layoutPreview();
+    layoutPreview();
 }
 
 void MobileMultiAreaPage::closeEvent(QCloseEvent* event)

@@ -327,6 +327,8 @@ void MobileMultiAreaProg::at_treeLongPressed(QTreeWidgetItem* item)
     if (!target || !target->getParent())
         return;
 
+    // The menu's own loop may let the object go meanwhile, so it is found again afterwards.
+    const QString targetId = target->getId();
     QMenu menu(this);
     menu.addAction(uiIcon("delete"), str::tr("Delete") + " \"" + QString(name).replace('&', "&&") + '"');
     // The menu stands above the finger.
@@ -335,9 +337,7 @@ void MobileMultiAreaProg::at_treeLongPressed(QTreeWidgetItem* item)
     if (!menu.exec(QPoint(qMax(0, at.x()), qMax(0, at.y()))))
         return;
 
-    // A dialog or the menu's own loop may have let the object go meanwhile.
-    const QString id = target->getId();
-    if (ILedObj* still = ILedObj::findById(id); still && still->getParent()) {
+    if (ILedObj* still = ILedObj::findById(targetId); still && still->getParent()) {
         still->getParent()->deleteChild(still);
         markModified();
     }

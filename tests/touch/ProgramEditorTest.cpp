@@ -3,7 +3,7 @@
 #include "mainwin/view/DesignWnd.h"
 #include "mainwin/view/ScreenWnd.h"
 #include "model/LedPage.h"
-#include "pages/media/LedVideoPage.h"
+#include "pages/text/LedTextPage.h"
 #include "support/Printers.h"
 #include "support/Ui.h"
 #include "touch/MobileMultiAreaPage.h"
@@ -142,4 +142,12 @@ TEST_F(ProgramEditorTest, RemovingTakesTheWindowOrAsksTheTreeToTakeTheProgram)
     EXPECT_TRUE(answers.isDone());
     EXPECT_EQ(editor->result(), MobileMultiAreaPage::RemoveProgram);
     EXPECT_EQ(tabs(*editor).count(), 0);
+}
+
+TEST_F(ProgramEditorTest, APageOutsideAProgramEndsTheEditorAtOnce)
+{
+    LedTextPage orphan;
+    MobileMultiAreaPage editor(&orphan, nullptr);
+    EXPECT_EQ(editor.exec(), 0);
+    EXPECT_EQ(editor.currentPage(), nullptr);
 }
