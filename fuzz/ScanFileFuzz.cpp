@@ -3,12 +3,6 @@
 #include "screen/codec/ConfigXml.h"
 #include "support/FuzzInput.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    initFuzzProcess(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     parseSmartScanFile(FuzzInput(data, size).rest());

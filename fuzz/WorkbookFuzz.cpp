@@ -3,12 +3,6 @@
 #include "platform/spreadsheet/Spreadsheet.h"
 #include "support/FuzzInput.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    initFuzzProcess(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // The format is told by the content, so one name serves both.
