@@ -1,4 +1,5 @@
 set(LUMETRA_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
+option(LUMETRA_FUZZ "Build the fuzz targets of fuzz/, with clang" OFF)
 
 set(CMAKE_CXX_STANDARD 17)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -9,6 +10,10 @@ set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wformat=2
     -Wno-format-nonliteral -Werror)
+# Qt's logging macros leave the variadic part empty, which clang's pedantic mode alone complains of.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-Wno-gnu-zero-variadic-macro-arguments)
+endif()
 add_compile_definitions(
     QT_DISABLE_DEPRECATED_BEFORE=0x050F00
     QT_NO_CAST_TO_ASCII
@@ -20,6 +25,11 @@ if(LUMETRA_SANITIZERS)
     add_compile_options(-fsanitize=${LUMETRA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${LUMETRA_SANITIZERS})
+endif()
+
+# Every library gets the coverage counters that guide the fuzzer; only the targets link its main.
+if(LUMETRA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(MOLD_PROGRAM mold)

@@ -14,6 +14,10 @@ class RichTextEditor : public EditDlg
 {
     Q_OBJECT
 
+public:
+    /// Tells, by its startEdit() and endEdit(), when the user types into the text.
+    const EditHelper& editHelper() const { return m_helper; }
+
 protected:
     /// The widgets of the form that the helper drives.
     struct Widgets

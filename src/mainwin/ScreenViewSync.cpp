@@ -13,6 +13,7 @@
 #include "model/LedProgram.h"
 #include "model/LedWindow.h"
 #include "props/SiteDlg.h"
+#include "screen/LedHelper.h"
 #include "screen/LedScreen.h"
 #include "widgets/UiHelpers.h"
 
@@ -112,18 +113,8 @@ void MainWindow::centerScreenView()
 
 void MainWindow::prepareBackgrounds()
 {
-    if (!m_screen)
-        return;
-    for (LedProgram* program : m_screen->children<LedProgram>()) {
-        if (program->getBgEnable1() || program->getBgEnable2())
-            program->prepareBackground();
-        for (const LedWindow* window : program->windows()) {
-            for (LedPage* page : window->pages()) {
-                if (page->isStreamerEnabled())
-                    page->prepareStreamer();
-            }
-        }
-    }
+    if (m_screen)
+        LedHelper::prepareBackgrounds(*m_screen);
 }
 
 void MainWindow::at_pageContentChanged(int type)

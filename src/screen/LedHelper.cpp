@@ -122,6 +122,20 @@ LedPage* LedHelper::getFirstPage(LedProject& project)
     return program->window(0)->page(0);
 }
 
+void LedHelper::prepareBackgrounds(LedScreen& screen)
+{
+    for (LedProgram* program : screen.children<LedProgram>()) {
+        if (program->getBgEnable1() || program->getBgEnable2())
+            program->prepareBackground();
+        for (const LedWindow* window : program->windows()) {
+            for (LedPage* page : window->pages()) {
+                if (page->isStreamerEnabled())
+                    page->prepareStreamer();
+            }
+        }
+    }
+}
+
 void LedHelper::removeEmptyObjects(LedScreen& screen)
 {
     for (LedProgram* program : screen.children<LedProgram>()) {

@@ -42,6 +42,9 @@ LedPage* getFirstPage(LedProject& project);
 /// Deletes the windows without pages, and then the programs without windows.
 void removeEmptyObjects(LedScreen& screen);
 
+/// Renders the program backgrounds and the page streamers of the screen, which prepare() leaves out.
+void prepareBackgrounds(LedScreen& screen);
+
 bool hasSelectedChild(const ILedObj& object);
 QStringList selectedChildIds(const ILedObj& object);
 /// Selects exactly the children with these identifiers.

@@ -15,6 +15,7 @@
 #include "pages/text/LedHtmlPage.h"
 #include "screen/LedHelper.h"
 #include "screen/LedScreen.h"
+#include "touch/MobileMultiAreaProg.h"
 #include "touch/MobileProgQuick.h"
 #include "touch/MobileToolBox.h"
 #include "touch/TouchProjects.h"
@@ -27,9 +28,6 @@
 #include <QCloseEvent>
 #include <QMetaEnum>
 #include <QTimer>
-
-// Until the program tree of this build is there, PendingTouch.cpp stands in for it.
-void runProgramTree(LedProject& project, QWidget* parent);
 
 namespace {
 
@@ -237,7 +235,8 @@ void MobileMain::on_btn_prog_quick_clicked()
 
 void MobileMain::on_btn_prog_adv_clicked()
 {
-    runProgramTree(m_prj_full, this);
+    MobileMultiAreaProg dialog(&m_prj_full, this);
+    dialog.exec();
 }
 
 void MobileMain::on_btn_tools_clicked()

@@ -194,3 +194,13 @@ TEST(FpgaJson, RefusesAGarbledDocumentAsAWhole)
     }
     expectCarried(screen, 0);
 }
+
+TEST(FpgaJson, PassesOverAKeyWithNulBytes)
+{
+    // A fuzzer's find, on which Qt's own parser leaks (tests/support/leaks.supp): the key is unknown, so it
+    // is passed over like any other.
+    static constexpr char NulInAKey[] =
+        "{\"FPGAParam\": {\"ClockFreRange\": {\"Max\": 15}, \"Clock\0Fre\0qu:ency\": 4}}";
+    LedScreen screen;
+    EXPECT_TRUE(screen.praseCfgEntry_ARM_RKxx(QByteArray(NulInAKey, sizeof NulInAKey - 1)));
+}

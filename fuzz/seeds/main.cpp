@@ -1,0 +1,195 @@
+// Makes the fuzzers' first inputs with the program's own writers, one folder a target, so that the fuzzers
+// start from files and replies that the readers accept and mutate from there.
+
+#include "card/CardFrame.h"
+#include "link/wire/FirmwareFile.h"
+#include "link/wire/Protocol.h"
+#include "link/wire/XData.h"
+#include "model/LedProject.h"
+#include "platform/spreadsheet/Spreadsheet.h"
+#include "screen/codec/ConfigXml.h"
+#include "screen/codec/FpgaJson.h"
+#include "screen/codec/ParamBlocks.h"
+#include "screen/codec/ParamFile.h"
+#include "screen/codec/SmartModuleBlock.h"
+#include "screen/codec/SmartStep.h"
+#include "screen/codec/WifiText.h"
+#include "support/FuzzInput.h"
+#include "support/FuzzSeeds.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+QDir root;
+int failures = 0;
+
+void seed(const QString& target, const QString& name, const QByteArray& content)
+{
+    root.mkpath(target);
+    QFile file(root.filePath(target + '/' + name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        ++failures;
+    }
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        ++failures;
+    }
+    return file.readAll();
+}
+
+QByteArray choices(std::initializer_list<int> bytes)
+{
+    QByteArray prefix;
+    for (int byte : bytes)
+        prefix += char(byte);
+    return prefix;
+}
+
+int cardIndex(CardClass cardClass)
+{
+    const quint16 code = CardType(cardClass).getCode();
+    for (int i = 0; i < cardModels().size(); ++i)
+        if (cardModels()[i].code == code)
+            return i;
+    return 0;
+}
+
+void seedProjects()
+{
+    for (LedObjType type : {LedObjType::Text, LedObjType::Table}) {
+        LedProject project;
+        project.ensureDefaultObj(type);
+        const QString path = writeScratchFile({}, "seed.vexaprj");
+        if (!project.saveToFile(path))
+            ++failures;
+        seed("project", QString("page-%1.vexaprj").arg(int(type)), readFile(path));
+    }
+}
+
+void seedReplies()
+{
+    card::Command command;
+    command.panelId = 1;
+    command.pid = 7;
+    const CardConfig config;
+    const QByteArray records =
+        buildXDataRecord(XDataUserNumber, "42") + buildXDataRecord(XDataDeviceText, "Shop window");
+    seed("reply", "records", choices({0}) + card::frameReply(command, card::Reply(records)));
+    seed("reply", "param-block",
+         choices({0}) + card::frameReply(command, card::Reply(writeParamBlock(config, CardType()))));
+    seed("reply", "refused", choices({2}) + card::frameReply(command, card::Reply(card::WrongPassword)));
+}
+
+void seedBlocks()
+{
+    CardConfig config;
+    for (CardClass cardClass : {CardClass::Standard, CardClass::Rjv, CardClass::Rz}) {
+        const CardType card(cardClass);
+        const int index = cardIndex(cardClass);
+        const QString name = QString::number(int(cardClass));
+        seed("blocks", "param-" + name,
+             choices({int(BlockReader::Param), index, AllConfigGroups}) + writeParamBlock(config, card));
+        seed("blocks", "payload-" + name,
+             choices({int(BlockReader::ParamPayload), index, AllConfigGroups})
+                 + writeParamPayload(config, card));
+    }
+    seed("blocks", "sleep", choices({int(BlockReader::Sleep), 0, 0}) + writeSleepBlock(config));
+    seed("blocks", "net", choices({int(BlockReader::Net), 0, 0}) + writeNetBlock(config));
+    seed("blocks", "ext-param", choices({int(BlockReader::ExtParam), 0, 0}) + writeExtParamBlock(config));
+    seed("blocks", "module",
+         choices({int(BlockReader::SmartModule), 0, 0}) + writeSmartModuleBlock(config.module));
+    if (const auto step = buildSmartStep(SmartStepForm::Record, 1, QVector<int>(16, 1)))
+        seed("blocks", "step", choices({int(BlockReader::SmartStep), 0, 1}) + *step);
+}
+
+void seedTexts()
+{
+    CardConfig config;
+    config.wifi.apSsid = "Shop";
+    config.wifi.apPassword = "secret12";
+    const int folderTree = cardIndex(CardClass::Rkxx);
+    seed("config-text", "config.xml",
+         choices({int(TextReader::ConfigXml), folderTree, 0})
+             + buildConfigXml(config, AllConfigGroups | TimeGroup, Sender::Card).text);
+    seed("config-text", "fpga.json",
+         choices({int(TextReader::FpgaJson) | 0x80, 0, 0})
+             + wrapFpgaParam(buildFpgaObject(config, FpgaAllItems, Sender::Card), Sender::Card));
+    seed("config-text", "wifi.txt", choices({int(TextReader::WifiText), 0, 0}) + buildWifiText(config.wifi));
+    seed("config-text", "wifi-reply", choices({int(TextReader::WifiReply), 0, 0}) + buildWifiReply(config));
+    for (const auto& [reader, form, step] : {std::tuple{TextReader::XmlStep, SmartStepForm::Xml, 1},
+                                             std::tuple{TextReader::JsonStep, SmartStepForm::Json, 2}}) {
+        if (const auto payload = buildSmartStep(form, step, QVector<int>(16, 1)))
+            seed("config-text", QString("step-%1").arg(int(reader)),
+                 choices({int(reader), 0, step}) + *payload);
+    }
+}
+
+void seedCardFiles()
+{
+    const CardConfig config;
+    seed("scan", "module.qzscan", buildModuleCfgXml(config.module));
+    for (CardClass cardClass : {CardClass::Standard, CardClass::Rz})
+        seed("qzr", QString("LED-%1.QZR").arg(int(cardClass)), writeParamFile(config, CardType(cardClass)));
+
+    FirmwareInfo info;
+    info.cardType = 0x62;
+    info.version = {1, 4, 12};
+    const QByteArray code = QByteArray("firmware code ").repeated(8);
+    for (bool withHead : {false, true})
+        seed("firmware", QString("fw-%1.qzbin").arg(withHead),
+             FirmwareFile::pack(info, code, withHead, FuzzFirmwarePassword, defaultFirmwareKey()));
+}
+
+void seedWorkbooks(const QString& sourceDir)
+{
+    Sheet sheet(2, 2);
+    sheet.cell(0, 0) = SheetCell{"Menu 菜单", {}, {2, 1}};
+    sheet.cell(0, 1).reset();
+    sheet.cell(1, 0) = SheetCell{"12.5", {}, {1, 1}};
+    sheet.cell(1, 1) = SheetCell{"", {}, {1, 1}};
+    const QString path = writeScratchFile({}, "seed.xlsx");
+    if (!writeSpreadsheet(path, sheet))
+        ++failures;
+    seed("workbook", "written.xlsx", readFile(path));
+    // Workbooks of other programs, in both formats, as users bring them.
+    for (const char* name : {"binary.xls", "formats.xlsx"})
+        seed("workbook", name, readFile(sourceDir + "/tests/platform/data/" + name));
+}
+
+void seedResourceLists()
+{
+    for (const char* list : {"image/bk/gif/progbk.dat", "image/border/window/wlist.dat"})
+        seed("reslist", QFileInfo(list).fileName(), readFile(QString(":/") + list));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s corpus-folder source-folder\n", argv[0]);
+        return 2;
+    }
+    initFuzzProcess(&argc, &argv);
+    root = QDir(QString::fromLocal8Bit(argv[1]));
+
+    seedProjects();
+    seedReplies();
+    seedBlocks();
+    seedTexts();
+    seedCardFiles();
+    seedWorkbooks(QString::fromLocal8Bit(argv[2]));
+    seedResourceLists();
+    return failures == 0 ? 0 : 1;
+}

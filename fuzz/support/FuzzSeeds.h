@@ -1,0 +1,12 @@
+#pragma once
+
+// What the seed maker and the targets must agree on.
+
+/// The update password that the seed firmware files are packed with and the target opens them with.
+inline constexpr const char* FuzzFirmwarePassword = "fuzz";
+
+/// The readers of the configuration block target, chosen by its first byte.
+enum class BlockReader : char { Param, ParamPayload, Sleep, Net, ExtParam, SmartModule, SmartStep, Count };
+
+/// The readers of the configuration text target, chosen by its first byte.
+enum class TextReader : char { ConfigXml, FpgaJson, WifiText, WifiReply, XmlStep, JsonStep, Count };

@@ -1,0 +1,61 @@
+#pragma once
+
+// A project of the touch build for the tests of its program tree and editor.
+
+#include "model/LedProgram.h"
+#include "model/LedProject.h"
+#include "model/LedWindow.h"
+#include "screen/LedHelper.h"
+#include "screen/LedScreen.h"
+#include "support/BuildSwitches.h"
+#include "support/Shell.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+/// A 128x32 screen in the touch build with one text program, shown in a 480x640 window.
+class TouchProgramTest : public testing::Test
+{
+protected:
+    TouchProgramTest()
+    {
+        screen.setWidth(128);
+        program.fitWindows();
+        EXPECT_TRUE(project.saveToFile(m_folder.filePath("demo.vexaprj")));
+    }
+
+    LedProgram& addProgram(ProgramTemplate kind = ProgramTemplate::Text)
+    {
+        return *LedHelper::addProgram(screen, kind);
+    }
+
+    /// Triggers a tool of a bar, and lets its queued command run.
+    static void tapTool(const QObject& parent, const QString& name)
+    {
+        auto* action = parent.findChild<QAction*>(name);
+        ASSERT_TRUE(action) << name.toStdString();
+        ASSERT_TRUE(action->isEnabled()) << name.toStdString();
+        action->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    static QStringList tabTexts(const QTabWidget& tabs)
+    {
+        QStringList texts;
+        for (int i = 0; i < tabs.count(); ++i)
+            texts << tabs.tabText(i);
+        return texts;
+    }
+
+    QTemporaryDir m_folder;
+    TouchBuild touch;
+    Shell shell;
+    LedProject project;
+    LedScreen& screen = *static_cast<LedScreen*>(project.ensureDefaultObj(LedObjType::Screen));
+    LedProgram& program = addProgram();
+};
