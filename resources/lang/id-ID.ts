@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="id_ID">
 <context>
     <name>AnimateDlg</name>
@@ -660,7 +661,7 @@
         <translation>Terlalu banyak program</translation>
     </message>
     <message>
-        <source>Control parameters have been locked, can't modify</source>
+        <source>Control parameters have been locked, can&apos;t modify</source>
         <translation>Parameter kontrol terkunci, tidak dapat diubah</translation>
     </message>
     <message>
@@ -680,7 +681,7 @@
         <translation>Kata sandi perangkat tidak diberikan atau tidak cocok saat mengirim program</translation>
     </message>
     <message>
-        <source>Can't recognize id when setting data</source>
+        <source>Can&apos;t recognize id when setting data</source>
         <translation>ID tidak dikenali saat mengatur data</translation>
     </message>
     <message>
@@ -902,6 +903,13 @@
     </message>
 </context>
 <context>
+    <name>MobileMultiAreaPage</name>
+    <message>
+        <source>Can&apos;t remove last Program.</source>
+        <translation>Program terakhir tidak dapat dihapus.</translation>
+    </message>
+</context>
+<context>
     <name>MobileRmPanelSetup</name>
     <message>
         <source>ModuleWrap:</source>
@@ -998,6 +1006,25 @@
     <message>
         <source>Saturday</source>
         <translation>Sabtu</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Edit</source>
+        <translation>Sunting</translation>
+    </message>
+    <message>
+        <source>Program With Animate</source>
+        <translation>Program dengan Animasi</translation>
+    </message>
+    <message>
+        <source>Program With Text</source>
+        <translation>Program dengan Teks</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Tanggal &amp; Waktu</translation>
     </message>
 </context>
 <context>
@@ -1891,7 +1918,7 @@ Tinggi:%3</translation>
         <translation>Cahaya rendah|Normal|Cahaya tinggi</translation>
     </message>
     <message>
-        <source>Can't connect to controller.</source>
+        <source>Can&apos;t connect to controller.</source>
         <translation>Tidak dapat tersambung ke kartu kontrol.</translation>
     </message>
     <message>
@@ -2147,7 +2174,7 @@ Tinggi:%3</translation>
         <translation>Beralih otomatis</translation>
     </message>
     <message>
-        <source>Controller's WiFi</source>
+        <source>Controller&apos;s WiFi</source>
         <translation>WiFi Kartu Kontrol</translation>
     </message>
     <message>
@@ -2203,7 +2230,7 @@ Tinggi:%3</translation>
         <translation>Kata sandi harus 8 karakter.</translation>
     </message>
     <message>
-        <source>New password is too simple(Don't use numbers only or letters only)</source>
+        <source>New password is too simple(Don&apos;t use numbers only or letters only)</source>
         <translation>Kata sandi baru terlalu sederhana (jangan hanya angka atau hanya huruf)</translation>
     </message>
     <message>
@@ -2240,9 +2267,9 @@ Tinggi:%3</translation>
     </message>
     <message>
         <source>
-Please select a network which name begin with "QZ-WIFI_xx" in the %1 (Default password:%2).</source>
+Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (Default password:%2).</source>
         <translation>
-Silakan pilih jaringan yang namanya diawali "QZ-WIFI_xx" di %1 (kata sandi bawaan: %2).</translation>
+Silakan pilih jaringan yang namanya diawali &quot;QZ-WIFI_xx&quot; di %1 (kata sandi bawaan: %2).</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2489,8 +2516,8 @@ Silakan pilih jaringan yang namanya diawali "QZ-WIFI_xx" di %1 (kata sandi bawaa
         <translation>Atur Ulang WiFi</translation>
     </message>
     <message>
-        <source>The name and the password cannot contain "&amp;".</source>
-        <translation>Nama dan kata sandi tidak boleh berisi "&amp;".</translation>
+        <source>The name and the password cannot contain &quot;&amp;&quot;.</source>
+        <translation>Nama dan kata sandi tidak boleh berisi &quot;&amp;&quot;.</translation>
     </message>
     <message>
         <source>(Just for U-disk control card)</source>
@@ -2787,6 +2814,34 @@ Silakan pilih jaringan yang namanya diawali "QZ-WIFI_xx" di %1 (kata sandi bawaa
     <message>
         <source>Reading back the program will overwrite the current program content, whether to continue?</source>
         <translation>Membaca kembali program akan menimpa isi program saat ini, lanjutkan?</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Properti</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Rentang</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Posisi</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Efek</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opsi</translation>
+    </message>
+    <message>
+        <source>Ex Effect</source>
+        <translation>Efek Tambahan</translation>
+    </message>
+    <message>
+        <source>Do you want to delete &quot;%1&quot; ?</source>
+        <translation>Yakin ingin menghapus &quot;%1&quot;?</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
     <name>AnimateDlg</name>
@@ -660,7 +661,7 @@
         <translation>Çok fazla program</translation>
     </message>
     <message>
-        <source>Control parameters have been locked, can't modify</source>
+        <source>Control parameters have been locked, can&apos;t modify</source>
         <translation>Kontrol parametreleri kilitli, değiştirilemez</translation>
     </message>
     <message>
@@ -680,7 +681,7 @@
         <translation>Program gönderilirken cihaz şifresi verilmedi veya eşleşmiyor</translation>
     </message>
     <message>
-        <source>Can't recognize id when setting data</source>
+        <source>Can&apos;t recognize id when setting data</source>
         <translation>Veri ayarlanırken kimlik tanınamadı</translation>
     </message>
     <message>
@@ -829,7 +830,7 @@
     </message>
     <message>
         <source>Failed to connect to AP</source>
-        <translation>AP'ye bağlanılamadı</translation>
+        <translation>AP&apos;ye bağlanılamadı</translation>
     </message>
     <message>
         <source>Domain name resolution error</source>
@@ -899,6 +900,13 @@
     <message>
         <source>Tools</source>
         <translation>Araçlar</translation>
+    </message>
+</context>
+<context>
+    <name>MobileMultiAreaPage</name>
+    <message>
+        <source>Can&apos;t remove last Program.</source>
+        <translation>Son program kaldırılamaz.</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1006,25 @@
     <message>
         <source>Saturday</source>
         <translation>Cumartesi</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>Program With Animate</source>
+        <translation>Animasyonlu Program</translation>
+    </message>
+    <message>
+        <source>Program With Text</source>
+        <translation>Metinli Program</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>Tarih ve Saat</translation>
     </message>
 </context>
 <context>
@@ -1624,7 +1651,7 @@
     </message>
     <message>
         <source>Server IP or domain</source>
-        <translation>Sunucu IP'si veya alan adı</translation>
+        <translation>Sunucu IP&apos;si veya alan adı</translation>
     </message>
     <message>
         <source>Server port</source>
@@ -1644,7 +1671,7 @@
     </message>
     <message>
         <source>Current Panel IP is %1 (Assigned by DHCP)</source>
-        <translation>Panelin mevcut IP'si %1 (DHCP ile atandı)</translation>
+        <translation>Panelin mevcut IP&apos;si %1 (DHCP ile atandı)</translation>
     </message>
     <message>
         <source>Current baudrate is %1</source>
@@ -1891,7 +1918,7 @@ Yükseklik:%3</translation>
         <translation>Düşük ışık|Normal|Yüksek ışık</translation>
     </message>
     <message>
-        <source>Can't connect to controller.</source>
+        <source>Can&apos;t connect to controller.</source>
         <translation>Kontrol kartına bağlanılamıyor.</translation>
     </message>
     <message>
@@ -2080,7 +2107,7 @@ Yükseklik:%3</translation>
     </message>
     <message>
         <source>B is brighter than A|A is brighter than B|The same brightness</source>
-        <translation>B, A'dan parlak|A, B'den parlak|Parlaklık aynı</translation>
+        <translation>B, A&apos;dan parlak|A, B&apos;den parlak|Parlaklık aynı</translation>
     </message>
     <message>
         <source>Non-specific Chip</source>
@@ -2147,8 +2174,8 @@ Yükseklik:%3</translation>
         <translation>Otomatik geçiş</translation>
     </message>
     <message>
-        <source>Controller's WiFi</source>
-        <translation>Kontrol Kartının WiFi'si</translation>
+        <source>Controller&apos;s WiFi</source>
+        <translation>Kontrol Kartının WiFi&apos;si</translation>
     </message>
     <message>
         <source>AP Mode</source>
@@ -2203,7 +2230,7 @@ Yükseklik:%3</translation>
         <translation>Şifre 8 karakter olmalıdır.</translation>
     </message>
     <message>
-        <source>New password is too simple(Don't use numbers only or letters only)</source>
+        <source>New password is too simple(Don&apos;t use numbers only or letters only)</source>
         <translation>Yeni şifre çok basit (yalnızca rakam veya yalnızca harf kullanmayın)</translation>
     </message>
     <message>
@@ -2240,9 +2267,9 @@ Yükseklik:%3</translation>
     </message>
     <message>
         <source>
-Please select a network which name begin with "QZ-WIFI_xx" in the %1 (Default password:%2).</source>
+Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (Default password:%2).</source>
         <translation>
-Lütfen %1 içinde adı "QZ-WIFI_xx" ile başlayan bir ağ seçin (varsayılan şifre: %2).</translation>
+Lütfen %1 içinde adı &quot;QZ-WIFI_xx&quot; ile başlayan bir ağ seçin (varsayılan şifre: %2).</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2286,7 +2313,7 @@ Lütfen %1 içinde adı "QZ-WIFI_xx" ile başlayan bir ağ seçin (varsayılan �
     </message>
     <message>
         <source>Export to USB(*.qzu)...</source>
-        <translation>USB'ye Aktar(*.qzu)...</translation>
+        <translation>USB&apos;ye Aktar(*.qzu)...</translation>
     </message>
     <message>
         <source>Export the project to USB disk</source>
@@ -2302,7 +2329,7 @@ Lütfen %1 içinde adı "QZ-WIFI_xx" ile başlayan bir ağ seçin (varsayılan �
     </message>
     <message>
         <source>Edit</source>
-        <translation>Düzen</translation>
+        <translation>Düzenle</translation>
     </message>
     <message>
         <source>Add Special Area</source>
@@ -2486,11 +2513,11 @@ Lütfen %1 içinde adı "QZ-WIFI_xx" ile başlayan bir ağ seçin (varsayılan �
     </message>
     <message>
         <source>Reset Wifi</source>
-        <translation>WiFi'yi Sıfırla</translation>
+        <translation>WiFi&apos;yi Sıfırla</translation>
     </message>
     <message>
-        <source>The name and the password cannot contain "&amp;".</source>
-        <translation>Ad ve şifre "&amp;" içeremez.</translation>
+        <source>The name and the password cannot contain &quot;&amp;&quot;.</source>
+        <translation>Ad ve şifre &quot;&amp;&quot; içeremez.</translation>
     </message>
     <message>
         <source>(Just for U-disk control card)</source>
@@ -2598,7 +2625,7 @@ Lütfen %1 içinde adı "QZ-WIFI_xx" ile başlayan bir ağ seçin (varsayılan �
     </message>
     <message>
         <source>Control card is set “automatically obtain IP”, when boot will appear this prompt, means the control card is trying to get IP.(lan-port control card default IP is：192.168.1.252)</source>
-        <translation>Kontrol kartı “IP'yi otomatik al” olarak ayarlı; açılışta bu uyarı görünür, kartın IP almaya çalıştığı anlamına gelir. (LAN portlu kontrol kartının varsayılan IP'si: 192.168.1.252)</translation>
+        <translation>Kontrol kartı “IP&apos;yi otomatik al” olarak ayarlı; açılışta bu uyarı görünür, kartın IP almaya çalıştığı anlamına gelir. (LAN portlu kontrol kartının varsayılan IP&apos;si: 192.168.1.252)</translation>
     </message>
     <message>
         <source>The fifth generation U-disk control card uses the sixth generation software.</source>
@@ -2787,6 +2814,34 @@ Lütfen %1 içinde adı "QZ-WIFI_xx" ile başlayan bir ağ seçin (varsayılan �
     <message>
         <source>Reading back the program will overwrite the current program content, whether to continue?</source>
         <translation>Programı geri okumak mevcut program içeriğinin üzerine yazacak, devam edilsin mi?</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Özellik</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Aralık</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Efekt</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Seçenek</translation>
+    </message>
+    <message>
+        <source>Ex Effect</source>
+        <translation>Ek Efekt</translation>
+    </message>
+    <message>
+        <source>Do you want to delete &quot;%1&quot; ?</source>
+        <translation>&quot;%1&quot; silinsin mi?</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
     <name>AnimateDlg</name>
@@ -321,7 +322,7 @@
     </message>
     <message>
         <source>Ex Effect</source>
-        <translation>特效</translation>
+        <translation>擴展特效</translation>
     </message>
     <message>
         <source>Antialias</source>
@@ -385,7 +386,7 @@
     </message>
     <message>
         <source>Ex Effect</source>
-        <translation>特效</translation>
+        <translation>擴展特效</translation>
     </message>
     <message>
         <source>Text Strokes</source>
@@ -660,7 +661,7 @@
         <translation>節目過多</translation>
     </message>
     <message>
-        <source>Control parameters have been locked, can't modify</source>
+        <source>Control parameters have been locked, can&apos;t modify</source>
         <translation>控制參數已鎖定，不能修改</translation>
     </message>
     <message>
@@ -680,7 +681,7 @@
         <translation>傳送節目時未提供裝置密碼或密碼不符</translation>
     </message>
     <message>
-        <source>Can't recognize id when setting data</source>
+        <source>Can&apos;t recognize id when setting data</source>
         <translation>設定資料時無法識別ID</translation>
     </message>
     <message>
@@ -902,6 +903,13 @@
     </message>
 </context>
 <context>
+    <name>MobileMultiAreaPage</name>
+    <message>
+        <source>Can&apos;t remove last Program.</source>
+        <translation>不能刪除最後一個節目。</translation>
+    </message>
+</context>
+<context>
     <name>MobileRmPanelSetup</name>
     <message>
         <source>ModuleWrap:</source>
@@ -998,6 +1006,25 @@
     <message>
         <source>Saturday</source>
         <translation>星期六</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Program With Animate</source>
+        <translation>帶動畫的節目</translation>
+    </message>
+    <message>
+        <source>Program With Text</source>
+        <translation>帶文本的節目</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>日期時間</translation>
     </message>
 </context>
 <context>
@@ -1891,7 +1918,7 @@ Height:%3</source>
         <translation>低亮|正常|高亮</translation>
     </message>
     <message>
-        <source>Can't connect to controller.</source>
+        <source>Can&apos;t connect to controller.</source>
         <translation>無法連線到控制卡。</translation>
     </message>
     <message>
@@ -2147,7 +2174,7 @@ Height:%3</source>
         <translation>自動切換</translation>
     </message>
     <message>
-        <source>Controller's WiFi</source>
+        <source>Controller&apos;s WiFi</source>
         <translation>控制卡WiFi</translation>
     </message>
     <message>
@@ -2203,7 +2230,7 @@ Height:%3</source>
         <translation>密碼必須為8個字元。</translation>
     </message>
     <message>
-        <source>New password is too simple(Don't use numbers only or letters only)</source>
+        <source>New password is too simple(Don&apos;t use numbers only or letters only)</source>
         <translation>新密碼過於簡單（不要只用數字或只用字母）</translation>
     </message>
     <message>
@@ -2240,9 +2267,9 @@ Height:%3</source>
     </message>
     <message>
         <source>
-Please select a network which name begin with "QZ-WIFI_xx" in the %1 (Default password:%2).</source>
+Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (Default password:%2).</source>
         <translation>
-請在%1中選擇名稱以"QZ-WIFI_xx"開頭的網路（預設密碼：%2）。</translation>
+請在%1中選擇名稱以&quot;QZ-WIFI_xx&quot;開頭的網路（預設密碼：%2）。</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2489,8 +2516,8 @@ Please select a network which name begin with "QZ-WIFI_xx" in the %1 (Default pa
         <translation>重置WiFi</translation>
     </message>
     <message>
-        <source>The name and the password cannot contain "&amp;".</source>
-        <translation>名稱和密碼不能包含"&amp;"。</translation>
+        <source>The name and the password cannot contain &quot;&amp;&quot;.</source>
+        <translation>名稱和密碼不能包含&quot;&amp;&quot;。</translation>
     </message>
     <message>
         <source>(Just for U-disk control card)</source>
@@ -2787,6 +2814,34 @@ Please select a network which name begin with "QZ-WIFI_xx" in the %1 (Default pa
     <message>
         <source>Reading back the program will overwrite the current program content, whether to continue?</source>
         <translation>回讀節目將覆蓋目前節目內容，是否繼續？</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>屬性</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>範圍</translation>
+    </message>
+    <message>
+        <source>Pos</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>特效</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Ex Effect</source>
+        <translation>擴展特效</translation>
+    </message>
+    <message>
+        <source>Do you want to delete &quot;%1&quot; ?</source>
+        <translation>確定要刪除「%1」嗎？</translation>
     </message>
 </context>
 </TS>
