@@ -252,7 +252,9 @@ void EditTableDlg::changeSelectedItems(const std::function<void(QTableWidgetItem
 
 bool EditTableDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_table && event->type() == QEvent::ParentChange && m_table->parent() != this)
+    // A table that is being destroyed is no table any more, and must not be looked at as one.
+    auto* table = event->type() == QEvent::ParentChange ? qobject_cast<QTableWidget*>(watched) : nullptr;
+    if (table && table == m_table && table->parent() != this)
         releaseTable();
     return EditDlg::eventFilter(watched, event);
 }

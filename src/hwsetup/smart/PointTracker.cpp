@@ -154,7 +154,8 @@ PointTracker::Press PointTracker::trackGroup(int row, int column)
     return Press::Numbered;
 }
 
-bool PointTracker::trackShiftedPoint(const Entry& source, bool down, int chainBefore)
+// Taken by value: the source lies in m_entries, which the new entry may move.
+bool PointTracker::trackShiftedPoint(Entry source, bool down, int chainBefore)
 {
     const int row = source.row + (down ? 1 : -1);
     if (row < 1 || row > m_geometry.height || shown(row, source.column) != 0)

@@ -99,7 +99,7 @@ private:
     bool isAutoPhase() const;
     Press trackPoint(int row, int column);
     Press trackGroup(int row, int column);
-    bool trackShiftedPoint(const Entry& source, bool down, int chainBefore);
+    bool trackShiftedPoint(Entry source, bool down, int chainBefore);
     bool undoPoint();
     void clear();
 
