@@ -86,6 +86,9 @@ MobileProgQuick::MobileProgQuick(LedScreen& screen, LedHtmlPage& page, QWidget* 
     m_ui->btn_next->setIcon(uiIcon("next"));
     m_ui->btn_previous->setIcon(uiIcon("previous"));
 
+    // The frame settles its height only when the layout runs, after a new screen size has been taken;
+    // centring then keeps the preview from being cut off.
+    m_ui->fm_preview->installEventFilter(this);
     updateScreenInfo();
     setFocusPolicy(Qt::StrongFocus);
 
@@ -115,6 +118,13 @@ void MobileProgQuick::updateScreenInfo()
     m_ui->fm_preview->setMinimumHeight(getLineHeight() / 2 + m_ui->lb_preview->height());
     centerOnParent(m_ui->lb_preview);
     refreshPreview();
+}
+
+bool MobileProgQuick::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->fm_preview && event->type() == QEvent::Resize)
+        centerOnParent(m_ui->lb_preview);
+    return QDialog::eventFilter(watched, event);
 }
 
 void MobileProgQuick::showFrame(QLabel* preview, const LedPage& page, int& index, QLabel* counter)

@@ -32,6 +32,7 @@ public:
     static void showFrame(QLabel* preview, const LedPage& page, int& index, QLabel* counter);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

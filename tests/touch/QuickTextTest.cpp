@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,32 @@ TEST_F(QuickText, SendingGoesToTheQuickScreenAfterTheCardAnswers)
     child<QAction>(dialog, "act_send").trigger();
     EXPECT_TRUE(modal.isDone());
     EXPECT_FALSE(card.commands(CMD_WRITE_FLASH).isEmpty());
+}
+
+TEST_F(QuickText, ThePreviewStaysWholeWhenTheScreenShrinks)
+{
+    RunningCard card;
+    card.attach(m_screen);
+    m_screen.setSize({160, 32});
+    m_page->getScreen()->copyParamFrom(m_screen);
+    // A card that has answered is not searched for when the dialog shows.
+    ASSERT_TRUE(m_screen.cmdReadVersion(false));
+    MobileProgQuick dialog(m_screen, *m_page, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    // A wider screen of the same height gives a lower preview and a lower frame around it.
+    m_screen.setSize({256, 32});
+    ModalAnswers modal;
+    modal.expect(confirm("Send finished"));
+    child<QAction>(dialog, "act_send").trigger();
+    ASSERT_TRUE(modal.isDone());
+    QCoreApplication::processEvents();
+
+    const auto& preview = child<QLabel>(dialog, "lb_preview");
+    const QRect frame = preview.parentWidget()->rect();
+    EXPECT_TRUE(frame.contains(preview.geometry()));
+    EXPECT_LE(qAbs(frame.center().y() - preview.geometry().center().y()), 1);
 }
 
 } // namespace
