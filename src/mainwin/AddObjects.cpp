@@ -97,42 +97,13 @@ void MainWindow::at_insert_program()
     }
 }
 
-QRect MainWindow::newWindowRect() const
-{
-    const int border = m_prog->getBorderWidth();
-    const int width = m_screen->getWidth();
-    const int height = m_screen->getHeight();
-
-    // One past the rightmost right edge and one past the lowest bottom edge, each taken on its own.
-    int x = border;
-    int y = border;
-    for (const LedWindow* window : m_prog->windows()) {
-        const QRect rect = window->getRect();
-        if (x < rect.right())
-            x = rect.right() + 1;
-        if (y < rect.bottom())
-            y = rect.bottom() + 1;
-    }
-    if (x + NewWindowSize.width() - 1 >= width - border)
-        x = border;
-    int bottom = y + NewWindowSize.height() - 1;
-    if (bottom >= height - border) {
-        y = border;
-        bottom = border + NewWindowSize.height() - 1;
-    }
-    int right = x + NewWindowSize.width() - 1;
-    right = qMin(right, width - border - 1);
-    bottom = qMin(bottom, height - border - 1);
-    return QRect(QPoint(x, y), QPoint(right, bottom));
-}
-
 void MainWindow::at_add_window()
 {
     if (!m_prog || !m_screen)
         return;
     auto made = std::make_unique<LedWindow>();
     made->setFrontend(true);
-    const QRect rect = newWindowRect();
+    const QRect rect = m_prog->newWindowRect(NewWindowSize);
     made->setCoords(rect.left(), rect.top(), rect.right(), rect.bottom());
     LedWindow* window = m_prog->appendChild(std::move(made));
     window->setName(numbered(Libstr::tr("Window"), m_prog->childCount()));
@@ -169,7 +140,7 @@ void MainWindow::at_addClicked(LedObjType type)
     if (newWindow) {
         auto made = std::make_unique<LedWindow>();
         made->setFrontend(false);
-        const QRect rect = newWindowRect();
+        const QRect rect = m_prog->newWindowRect(NewWindowSize);
         made->setCoords(rect.left(), rect.top(), rect.right(), rect.bottom());
         target = m_prog->appendChild(std::move(made));
     }

@@ -168,7 +168,6 @@ private:
 
     // ---- Adding objects (AddObjects.cpp) ----
     void at_addClicked(LedObjType type);
-    QRect newWindowRect() const;
 
     // ---- Property panels (PropertyPanel.cpp, ScreenViewSync.cpp) ----
     void removeAll(QHBoxLayout* layout);

@@ -86,6 +86,9 @@ public:
 
     /// The screen inside the border; empty without a screen.
     QRect getContentArea() const;
+    /// Where a new window of \a size goes: past the rightmost and below the lowest window, or back at the
+    /// border's edge in a direction that has no room left, and cut to the content area.
+    QRect newWindowRect(QSize size) const;
     /// Moves the windows into the content area, and switches off a border that leaves no room for them.
     void fitWindows();
     /// Whether windows overlap or reach outside the content area.

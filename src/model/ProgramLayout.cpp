@@ -147,3 +147,34 @@ void LedProgram::removeLayerWindows()
             page->setLayerRole(LayerRole::Plain);
     }
 }
+
+QRect LedProgram::newWindowRect(QSize size) const
+{
+    const ILedScreen* const screen = getScreenInfo();
+    if (!screen)
+        return {};
+    const int border = getBorderWidth();
+    const int width = screen->getWidth();
+    const int height = screen->getHeight();
+
+    // One past the rightmost right edge and one past the lowest bottom edge, each taken on its own.
+    int x = border;
+    int y = border;
+    for (const LedWindow* window : windows()) {
+        const QRect rect = window->getRect();
+        if (x < rect.right())
+            x = rect.right() + 1;
+        if (y < rect.bottom())
+            y = rect.bottom() + 1;
+    }
+    if (x + size.width() - 1 >= width - border)
+        x = border;
+    int bottom = y + size.height() - 1;
+    if (bottom >= height - border) {
+        y = border;
+        bottom = border + size.height() - 1;
+    }
+    const int right = qMin(x + size.width() - 1, width - border - 1);
+    bottom = qMin(bottom, height - border - 1);
+    return QRect(QPoint(x, y), QPoint(right, bottom));
+}

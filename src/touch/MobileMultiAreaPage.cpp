@@ -292,34 +292,6 @@ void MobileMultiAreaPage::showFrameCount()
     m_previewBar->setIndex(PreviewToolBar::Keep, m_page ? m_page->getFrameCount() : 0);
 }
 
-QRect MobileMultiAreaPage::newWindowRect(bool toRightEdge) const
-{
-    const int b = m_program->getBorderWidth();
-    const int screenWidth = m_screen->getWidth();
-    const int screenHeight = m_screen->getHeight();
-    int bottom = b;
-    int right = b;
-    for (const LedWindow* window : m_program->windows()) {
-        const QRect rect = window->getRect();
-        if (bottom < rect.bottom())
-            bottom = rect.bottom() + 1;
-        if (right < rect.right())
-            right = rect.right() + 1;
-    }
-    const int height = NewWindowSize.height();
-    const int width = NewWindowSize.width();
-    int newBottom = bottom + height - 1;
-    if (newBottom >= screenHeight - b)
-        newBottom = b + height - 1;
-    const int newLeft = right + width - 1 < screenWidth - b ? right : b;
-    QRect rect;
-    rect.setCoords(newLeft, newBottom - (height - 1), toRightEdge ? screenWidth - b - 1 : newLeft + width - 1,
-                   newBottom);
-    rect.setRight(qMin(rect.right(), screenWidth - b - 1));
-    rect.setBottom(qMin(rect.bottom(), screenHeight - b - 1));
-    return rect;
-}
-
 void MobileMultiAreaPage::at_addClicked()
 {
     const int type = m_popAdd.Popup(false, m_screen->hasClock(), true, this);
@@ -336,7 +308,7 @@ void MobileMultiAreaPage::at_addClicked()
     auto* window = m_program->appendChild(std::make_unique<LedWindow>());
     if (!window)
         return;
-    window->setRect(newWindowRect(false));
+    window->setRect(m_program->newWindowRect(NewWindowSize));
     window->setFrontend(false);
     const QString name = QString("%1-%2").arg(Libstr::tr(tabs->baseName)).arg(m_program->childCount());
     page->setName(name);

@@ -69,7 +69,6 @@ private:
     void layoutPreview();
     void refreshAll();
     void setPlaying(bool on);
-    QRect newWindowRect(bool toRightEdge) const;
     void selectLastTab();
     void onPosChanged(bool redraw, bool fromEditor);
     /// Takes the editors off their page before anything may delete it.

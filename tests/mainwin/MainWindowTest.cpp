@@ -63,23 +63,6 @@ void clickTool(const MainWindow& window, const QString& name)
     click(*bar.widgetForAction(&action(window, name)));
 }
 
-/// Presses OK once the operation has ended with a message that contains \a text.
-std::function<void(QDialog&)> confirmWhenDone(const QString& text)
-{
-    return [text](QDialog& dialog) {
-        auto* watch = new QTimer(&dialog);
-        QObject::connect(watch, &QTimer::timeout, &dialog, [&dialog, watch, text] {
-            if (!child(dialog, "btn_ok").isVisible())
-                return;
-            watch->stop();
-            const QString shown = child<QLabel>(dialog, "lb_msg").text();
-            EXPECT_TRUE(shown.contains(text)) << shown;
-            click(dialog, "btn_ok");
-        });
-        watch->start(10);
-    };
-}
-
 QString firstScreenName(MainWindow& window)
 {
     return window.project().child(0)->child(0)->getName();

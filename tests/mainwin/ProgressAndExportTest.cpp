@@ -24,23 +24,6 @@ class Operation : public testing::Test
 protected:
     Operation() { m_sign.addPage(m_sign.addWindow(m_sign.addProgram(), {}), 40); }
 
-    /// Presses OK once the operation has ended with that message.
-    static std::function<void(QDialog&)> confirm(const QString& message)
-    {
-        return [message](QDialog& dialog) {
-            auto* watch = new QTimer(&dialog);
-            QObject::connect(watch, &QTimer::timeout, &dialog, [&dialog, watch, message] {
-                if (!child(dialog, "btn_ok").isVisible())
-                    return;
-                watch->stop();
-                const QString shown = child<QLabel>(dialog, "lb_msg").text();
-                EXPECT_TRUE(shown.contains(message)) << shown;
-                click(dialog, "btn_ok");
-            });
-            watch->start(10);
-        };
-    }
-
     Shell m_shell;
     CompiledScreen m_sign{CardClass::Standard};
     FolderDrives m_drives;
@@ -51,7 +34,7 @@ TEST_F(Operation, OnlyASendThatSucceededClosesByItself)
 {
     RunningCard card;
     card.attach(m_sign.screen);
-    m_answers.expect([](QDialog&) {}).expect(confirm("maroon"));
+    m_answers.expect([](QDialog&) {}).expect(confirmWhenDone("maroon"));
 
     DlgProgress sent(m_sign.screen, MODE_SEND, nullptr, true);
     EXPECT_EQ(sent.exec(), QDialog::Accepted);
@@ -130,7 +113,7 @@ TEST_F(Operation, ExportReplacesTheFolderWritesWifiAndEjects)
         click(wifi, "btn_ok");
     });
     click(dialog, "cb_wifi");
-    m_answers.expect(confirm("Finish writing"));
+    m_answers.expect(confirmWhenDone("Finish writing"));
     click(dialog, "btn_save");
 
     EXPECT_EQ(QDir(drive + "/LUMETRA").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -151,13 +134,13 @@ TEST_F(Operation, FailedExportIsNotEjectedAndALinkedFolderIsNotEmptied)
     dialog.show();
     {
         const FullDisk full(5000);
-        m_answers.expect(confirm("Write data error"));
+        m_answers.expect(confirmWhenDone("Write data error"));
         click(dialog, "btn_save");
     }
     EXPECT_EQ(readFile(precious), "keep");
 
     m_drives.flushFails = true;
-    m_answers.expect(confirm("Finish writing")).expectMessage("Write data error");
+    m_answers.expect(confirmWhenDone("Finish writing")).expectMessage("Write data error");
     click(dialog, "btn_save");
     EXPECT_EQ(m_drives.all().size(), 1);
 }
@@ -170,7 +153,7 @@ TEST_F(Operation, ResetsWifiAndEmptiesTheFolderEvenWhenTheWriteIsCancelled)
     click(dialog, "cb_eject");
     m_answers.expect([](QDialog& wifi) { click(wifi, "btn_reset"); });
     click(dialog, "cb_wifi");
-    m_answers.expect(confirm("Finish writing"));
+    m_answers.expect(confirmWhenDone("Finish writing"));
     click(dialog, "btn_save");
     EXPECT_EQ(readFile(drive + "/LUMETRA/Wi-Fi.txt"), "?RST=1&");
 

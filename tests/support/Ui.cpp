@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -140,4 +141,20 @@ void ModalAnswers::lookForDialog()
     // A timer does not fire again from inside its own slot, and the answer may open the next dialog.
     QTimer::singleShot(0, dialog, [dialog, operate = std::move(m_expected.front())] { operate(*dialog); });
     m_expected.pop_front();
+}
+
+std::function<void(QDialog&)> confirmWhenDone(const QString& text)
+{
+    return [text](QDialog& dialog) {
+        auto* watch = new QTimer(&dialog);
+        QObject::connect(watch, &QTimer::timeout, &dialog, [&dialog, watch, text] {
+            if (!child(dialog, "btn_ok").isVisible())
+                return;
+            watch->stop();
+            const QString shown = child<QLabel>(dialog, "lb_msg").text();
+            EXPECT_TRUE(shown.contains(text)) << shown;
+            click(dialog, "btn_ok");
+        });
+        watch->start(10);
+    };
 }

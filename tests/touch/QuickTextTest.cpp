@@ -19,23 +19,6 @@ namespace {
 
 constexpr int ShortTimeoutMs = 300;
 
-/// Presses OK once the progress dialog has ended with that message.
-std::function<void(QDialog&)> confirm(const QString& message)
-{
-    return [message](QDialog& dialog) {
-        auto* watch = new QTimer(&dialog);
-        QObject::connect(watch, &QTimer::timeout, &dialog, [&dialog, watch, message] {
-            if (!child(dialog, "btn_ok").isVisible())
-                return;
-            watch->stop();
-            const QString shown = child<QLabel>(dialog, "lb_msg").text();
-            EXPECT_TRUE(shown.contains(message)) << shown;
-            click(dialog, "btn_ok");
-        });
-        watch->start(10);
-    };
-}
-
 class QuickText : public testing::Test
 {
 protected:
@@ -103,7 +86,7 @@ TEST_F(QuickText, SendingGoesToTheQuickScreenAfterTheCardAnswers)
     card.clearCommands();
 
     ModalAnswers modal;
-    modal.expect(confirm("Send finished"));
+    modal.expect(confirmWhenDone("Send finished"));
     child<QAction>(dialog, "act_send").trigger();
     EXPECT_TRUE(modal.isDone());
     EXPECT_FALSE(card.commands(CMD_WRITE_FLASH).isEmpty());
@@ -124,7 +107,7 @@ TEST_F(QuickText, ThePreviewStaysWholeWhenTheScreenShrinks)
     // A wider screen of the same height gives a lower preview and a lower frame around it.
     m_screen.setSize({256, 32});
     ModalAnswers modal;
-    modal.expect(confirm("Send finished"));
+    modal.expect(confirmWhenDone("Send finished"));
     child<QAction>(dialog, "act_send").trigger();
     ASSERT_TRUE(modal.isDone());
     QCoreApplication::processEvents();
