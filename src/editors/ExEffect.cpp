@@ -14,6 +14,8 @@
 #include "widgets/OptionLists.h"
 #include "widgets/touch/TouchCombo.h"
 
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QPainter>
 
 namespace {
@@ -68,6 +70,13 @@ bool ExEffect::edit(QWidget* parent, LedPage& page)
     ExEffect editor(parent);
     editor.setPage(&page);
     editor.readPageContent();
+    // Every choice is written at once, so the dialog only needs a way out; in the touch window's tabs it
+    // has none.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, &editor, &QDialog::reject);
+    editor.layout()->addWidget(buttons);
+    // The groups that this page does not take are hidden: the dialog closes up around the others.
+    editor.adjustSize();
     editor.exec();
     return editor.hasChanged();
 }

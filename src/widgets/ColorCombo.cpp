@@ -9,16 +9,25 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QPainter>
 
 namespace {
 
 constexpr int SwatchEdge = 48;
+/// About one pixel once the swatch is scaled to the list's icon size.
+constexpr int SwatchFrame = 3;
 constexpr int IsCustomRole = Qt::UserRole + 1;
 
 QIcon swatch(const QColor& color)
 {
     QPixmap pixmap(SwatchEdge, SwatchEdge);
     pixmap.fill(color);
+    // A white or pale swatch would vanish into a white list without an edge.
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::gray, SwatchFrame));
+    painter.drawRect(
+        QRectF(SwatchFrame / 2.0, SwatchFrame / 2.0, SwatchEdge - SwatchFrame, SwatchEdge - SwatchFrame));
+    painter.end();
 
     // Left to itself, an icon would be tinted in the highlighted entry.
     QIcon icon(pixmap);
