@@ -76,7 +76,7 @@ bool ExEffect::edit(QWidget* parent, LedPage& page)
     connect(buttons, &QDialogButtonBox::rejected, &editor, &QDialog::reject);
     editor.layout()->addWidget(buttons);
     // The groups that this page does not take are hidden: the dialog closes up around the others.
-    editor.adjustSize();
+    editor.resize(editor.minimumSizeHint());
     editor.exec();
     return editor.hasChanged();
 }

@@ -148,7 +148,7 @@ TEST_F(ExtraEffectsOnTwoColors, ModalEditorFitsWhatItShowsAndCloses)
     ModalAnswers answers;
     answers.expect([](QDialog& extra) {
         EXPECT_FALSE(child<QGroupBox>(extra, "grp_txt").isVisible());
-        EXPECT_LE(extra.height(), extra.sizeHint().height());
+        EXPECT_EQ(extra.height(), extra.minimumSizeHint().height());
         auto* buttons = extra.findChild<QDialogButtonBox*>();
         ASSERT_NE(buttons, nullptr);
         click(*buttons->button(QDialogButtonBox::Close));
