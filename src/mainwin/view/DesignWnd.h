@@ -30,7 +30,6 @@ public:
     /// Takes the nearest frame that the page has; false when it has none.
     bool setFrameIndex(int index);
 
-    bool isCurrent() const { return m_current; }
     void setCurrent(bool current);
 
     /// Places the widget at the window's rectangle.
