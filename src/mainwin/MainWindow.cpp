@@ -321,11 +321,12 @@ void MainWindow::buildMenus()
 
     QMenu* options = bar->addMenu(str::tr("Options") + "(&O)");
     m_langMenu = options->addMenu(str::tr("Language") + "(&L)");
+    const QString currentLanguage = listedLanguageCode(getLang());
     for (const Language& language : languageList()) {
         QAction* action = addItem(this, m_langMenu, language.code, language.name, language.name,
                                   &MainWindow::at_language_select_click);
         action->setCheckable(true);
-        action->setChecked(language.code == getLang());
+        action->setChecked(language.code == currentLanguage);
     }
     addItem(this, options, "soft_option", str::tr("Options") + "...", str::tr("Options"),
             &MainWindow::at_menu_option_click);
