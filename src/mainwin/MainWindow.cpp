@@ -256,9 +256,13 @@ void MainWindow::buildScreenView()
 void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    // The items belong to their menus, so a rebuild in another language leaves nothing behind.
-    for (QMenu* old : bar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
-        delete old;
+    // The items belong to their menus, so a rebuild in another language leaves nothing behind. The rebuild
+    // runs inside the click on an item of the language menu, which still uses its menus after the click: the
+    // old ones leave the window at once and are deleted when the click is done.
+    for (QMenu* old : bar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
     bar->clear();
 
     QMenu* file = bar->addMenu(str::tr("File") + "(&F)");
