@@ -14,19 +14,16 @@
 namespace {
 
 constexpr int SwatchEdge = 48;
-/// About one pixel once the swatch is scaled to the list's icon size.
-constexpr int SwatchFrame = 3;
 constexpr int IsCustomRole = Qt::UserRole + 1;
 
 QIcon swatch(const QColor& color)
 {
     QPixmap pixmap(SwatchEdge, SwatchEdge);
     pixmap.fill(color);
-    // A white or pale swatch would vanish into a white list without an edge.
+    // An outline keeps white (and black on a dark skin) from vanishing into the list's background.
     QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::gray, SwatchFrame));
-    painter.drawRect(
-        QRectF(SwatchFrame / 2.0, SwatchFrame / 2.0, SwatchEdge - SwatchFrame, SwatchEdge - SwatchFrame));
+    painter.setPen(QPen(Qt::gray, SwatchEdge / 16));
+    painter.drawRect(QRectF(pixmap.rect()).adjusted(1, 1, -1, -1));
     painter.end();
 
     // Left to itself, an icon would be tinted in the highlighted entry.
