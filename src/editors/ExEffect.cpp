@@ -17,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QLayout>
 #include <QPainter>
+#include <QShortcut>
 
 namespace {
 
@@ -75,6 +76,9 @@ bool ExEffect::edit(QWidget* parent, LedPage& page)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, &editor, &QDialog::reject);
     editor.layout()->addWidget(buttons);
+    // Embedded editors ignore Escape so that it cannot hide them; a dialog of its own should close on it.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), &editor), &QShortcut::activated, &editor,
+            &QDialog::reject);
     // The groups that this page does not take are hidden: the dialog closes up around the others.
     editor.resize(editor.minimumSizeHint());
     editor.exec();

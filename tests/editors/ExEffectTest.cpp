@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,17 @@ TEST_F(ExtraEffectsOnTwoColors, ModalEditorFitsWhatItShowsAndCloses)
         EXPECT_FALSE(extra.isVisible());
     });
     EXPECT_FALSE(ExEffect::edit(nullptr, page));
+    EXPECT_TRUE(answers.isDone());
+}
+
+TEST_F(ExtraEffectsOnTwoColors, ModalEditorClosesOnEscape)
+{
+    ModalAnswers answers;
+    answers.expect([](QDialog& extra) {
+        QTest::keyClick(&extra, Qt::Key_Escape);
+        EXPECT_FALSE(extra.isVisible());
+    });
+    ExEffect::edit(nullptr, page);
     EXPECT_TRUE(answers.isDone());
 }
 
