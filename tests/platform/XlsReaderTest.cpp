@@ -55,12 +55,11 @@ TEST(XlsAnswer, RefusesAnythingElse)
 
     QByteArray retagged = sound;
     retagged[0] = 'M';
-    std::vector<QByteArray> broken{retagged,
-                                   sound + '\0',
-                                   encodeXlsAnswer({XlsOutcome::NoSheet, {}}) + '\0',
-                                   answerOf(quint8(XlsOutcome::Count), 0, 0).left(5),
-                                   answerOf(0, -1, 0),
+    std::vector<QByteArray> broken{retagged, sound + '\0', encodeXlsAnswer({XlsOutcome::NoSheet, {}}) + '\0',
+                                   answerOf(quint8(XlsOutcome::Count), 0, 0).left(5), answerOf(0, -1, 0),
                                    answerOf(0, 0x10000, 0x10000),
+                                   // Found by the fuzzer: an empty sheet of a billion rows.
+                                   answerOf(0, 0x38000000, 0), answerOf(0, 0, 0x38000000),
                                    answerOf(0, 1000, 200, QByteArray(4 * 1000 * 199, '\0')),
                                    answerOf(0, 1, 1, QByteArray("\0\0\0\3abc", 7))};
     // Every answer cut short.
@@ -81,7 +80,7 @@ TEST(XlsReader, IsFoundBesideTheProgram)
     EXPECT_EQ(reader.fileName(), "lumetra-xls");
 }
 
-// Whatever the reading process does ends as a refusal within the limits, and leaves no process behind.
+// Whatever the reading process does ends as a refusal within the limits.
 TEST(XlsReader, RefusesWhenItsReaderFails)
 {
     const QTemporaryDir folder;

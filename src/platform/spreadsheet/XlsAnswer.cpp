@@ -60,9 +60,11 @@ SheetResult decodeXlsAnswer(const QByteArray& bytes)
     qint32 rows = -1;
     qint32 columns = -1;
     in >> rows >> columns;
-    // Counted before the sheet is made, so that a few bytes cannot claim a sheet of the largest size.
+    // Counted before the sheet is made, so that a few bytes cannot claim a sheet of the largest size, nor
+    // millions of rows without a column.
     const qint64 cells = qint64(rows) * columns;
-    if (in.status() != QDataStream::Ok || rows < 0 || columns < 0 || cells > Sheet::MaxCells
+    if (in.status() != QDataStream::Ok || rows < 0 || columns < 0
+        || qint64(qMax(rows, 1)) * qMax(columns, 1) > Sheet::MaxCells
         || cells * LeastCellBytes > in.device()->bytesAvailable())
         return broken;
 
