@@ -69,7 +69,7 @@ TEST(XlsAnswer, RefusesAnythingElse)
     for (const QByteArray& answer : broken) {
         const SheetResult result = decodeXlsAnswer(answer);
         EXPECT_FALSE(result || result.sheet) << answer.toHex().toStdString();
-        EXPECT_EQ(result.errorText, "cannot be read: its reader gave a broken answer");
+        EXPECT_EQ(result.errorText, "its reader gave a broken answer");
     }
 }
 
@@ -105,11 +105,10 @@ TEST(XlsReader, RefusesWhenItsReaderFails)
 
         const SheetResult result = readXlsWith(program, ":/workbooks/binary.xls", limits);
         EXPECT_FALSE(result || result.sheet) << script;
-        EXPECT_EQ(result.errorText, QStringLiteral("cannot be read: ") + reason) << script;
+        EXPECT_EQ(result.errorText, reason) << script;
     }
     const SheetResult missing = readXlsWith(folder.filePath("none"), {});
-    EXPECT_TRUE(missing.errorText.startsWith("cannot be read: its reader did not start"))
-        << missing.errorText.toStdString();
+    EXPECT_TRUE(missing.errorText.startsWith("its reader did not start")) << missing.errorText.toStdString();
 }
 
 } // namespace

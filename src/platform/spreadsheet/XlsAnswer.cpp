@@ -36,8 +36,7 @@ QByteArray encodeXlsAnswer(const XlsAnswer& answer)
 
 SheetResult decodeXlsAnswer(const QByteArray& bytes)
 {
-    const auto broken =
-        SheetResult::failure(QStringLiteral("cannot be read: its reader gave a broken answer"));
+    const auto broken = SheetResult::failure(QStringLiteral("its reader gave a broken answer"));
     QDataStream in(bytes);
     in.setVersion(StreamVersion);
     quint32 tag = 0;

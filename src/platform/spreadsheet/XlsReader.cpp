@@ -12,18 +12,13 @@ namespace {
 
 constexpr char ReaderName[] = "lumetra-xls";
 
-SheetResult refusal(const QString& reason)
-{
-    return SheetResult::failure(QStringLiteral("cannot be read: ") + reason);
-}
-
 } // namespace
 
 SheetResult readXls(const QString& path)
 {
     const QString program = xlsReaderProgram();
     if (program.isEmpty())
-        return refusal(QStringLiteral("%1 is not installed").arg(ReaderName));
+        return SheetResult::failure(QStringLiteral("%1 is not installed").arg(ReaderName));
     return readXlsWith(program, path);
 }
 
@@ -47,21 +42,24 @@ SheetResult readXlsWith(const QString& program, const QString& path, const XlsRe
         if (answer.size() > limits.answerBytes) {
             reader.kill();
             reader.waitForFinished();
-            return refusal(QStringLiteral("its reader's answer passed %1 bytes").arg(limits.answerBytes));
+            return SheetResult::failure(
+                QStringLiteral("its reader's answer passed %1 bytes").arg(limits.answerBytes));
         }
     }
 
     if (reader.error() == QProcess::FailedToStart)
-        return refusal(QStringLiteral("its reader did not start: %1").arg(reader.errorString()));
+        return SheetResult::failure(QStringLiteral("its reader did not start: %1").arg(reader.errorString()));
     if (reader.state() != QProcess::NotRunning) {
         reader.kill();
         reader.waitForFinished();
-        return refusal(QStringLiteral("its reader took longer than %1 ms").arg(limits.time.count()));
+        return SheetResult::failure(
+            QStringLiteral("its reader took longer than %1 ms").arg(limits.time.count()));
     }
     if (reader.exitStatus() == QProcess::CrashExit)
-        return refusal(QStringLiteral("its reader crashed"));
+        return SheetResult::failure(QStringLiteral("its reader crashed"));
     if (reader.exitCode() != 0)
-        return refusal(QStringLiteral("its reader failed with exit code %1").arg(reader.exitCode()));
+        return SheetResult::failure(
+            QStringLiteral("its reader failed with exit code %1").arg(reader.exitCode()));
     return decodeXlsAnswer(answer);
 }
 
