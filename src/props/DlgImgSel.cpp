@@ -245,7 +245,9 @@ QListWidgetItem* DlgImgSel::makeItem(QListWidget* list, const ResItem& item, boo
     }
 
     const bool isBorder = m_type == ResType::WindowBorder || m_type == ResType::ProgramBorder;
-    QImage thumb = scaleThumb(readXorImage(item.path, item.enc), m_thumbSize, isBorder);
+    // A 3D text picture is as wide as its sign; stretched to the cell, its letters could not be read.
+    const bool keepAspect = isBorder || list == m_ui->lst_3d;
+    QImage thumb = scaleThumb(readXorImage(item.path, item.enc), m_thumbSize, keepAspect);
     if (m_type == ResType::TextBackground && !thumb.isNull()) {
         // The texture shows only inside the letters of the sample text.
         thumb = thumb.convertToFormat(QImage::Format_ARGB32_Premultiplied);

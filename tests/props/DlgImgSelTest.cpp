@@ -294,7 +294,9 @@ TEST_F(ImageSelector, AnAddedAndDeleted3dPictureLeavesNothingBehind)
     ASSERT_EQ(list.count(), 1);
     const QString made = folder + list.item(0)->text() + ".gif";
     EXPECT_THAT(list.item(0)->text().toStdString(), testing::MatchesRegex("24x12_[0-9]{10}"));
-    EXPECT_FALSE(list.item(0)->icon().isNull());
+    const QList<QSize> thumbs = list.item(0)->icon().availableSizes();
+    ASSERT_EQ(thumbs.size(), 1);
+    EXPECT_NEAR(double(thumbs[0].width()) / thumbs[0].height(), 2.0, 0.1) << "the text was stretched";
     EXPECT_EQ(title.text(), "1 Images.");
     EXPECT_FALSE(QFile::exists(preview));
 
