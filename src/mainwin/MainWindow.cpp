@@ -17,11 +17,11 @@
 #include "props/ProgDateTimeRange.h"
 #include "screen/LedScreen.h"
 #include "ui_MainWindow.h"
+#include "widgets/MessageBoxes.h"
 #include "widgets/UiHelpers.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,7 +33,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <climits>
@@ -414,9 +413,7 @@ void MainWindow::at_skin_select_click()
 
 void MainWindow::at_menu_help_click()
 {
-    const QString url = helpUrl("Help1");
-    if (!QDesktopServices::openUrl(QUrl(url)))
-        logFormatStr(LogError, "open help Url error: %s", url);
+    openHelpPage(this, "Help1");
 }
 
 void MainWindow::at_menu_option_click()

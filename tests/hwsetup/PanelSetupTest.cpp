@@ -130,6 +130,10 @@ TEST_F(PanelSetup, TheDialogTakesTheHeightOfTheRowsItShows)
     EXPECT_GT(dialog.height(), collapsed);
     click(dialog, "btnMore");
     EXPECT_EQ(dialog.height(), collapsed);
+
+    MobilePanelSetup basic(false, m_screen, nullptr);
+    basic.show();
+    EXPECT_EQ(basic.height(), basic.sizeHint().height()) << "the hidden MORE button left its room";
 }
 
 TEST_F(PanelSetup, TheFailureTextTellsWhetherTheCardWasReadAtOpening)
