@@ -595,10 +595,11 @@ void EditHelper::at_cmb_font_currentIndexChanged(const QString& name)
         return;
     }
     m_formatOnly = true;
+    // First, or the tools would read the bitmap font back from the page while the text is selected.
+    m_page->setFontFamily(QString());
     QTextCharFormat format;
     setFamilyOf(format, family);
     applyFormat(format);
-    m_page->setFontFamily(QString());
     m_page->setLastFamily(family);
     finishFormat();
 }

@@ -140,7 +140,12 @@ TEST_F(QuickText, ADownloadedFontShowsInThePreviewAndStaysChosen)
     {
         MobileProgQuick dialog(m_screen, *m_page, nullptr);
         auto& fonts = child<QComboBox>(dialog, "cmb_font");
+        // From one of the card's bitmap fonts, which the page names apart from its text.
+        choose(dialog, "cmb_font", fonts.findText("[*] Dot matrix 16x16"));
+        ASSERT_EQ(m_page->getFontFamily(), "[16x16");
         choose(dialog, "cmb_font", fonts.findText("Bakery Face"));
+        EXPECT_EQ(fonts.currentText(), "Bakery Face");
+        EXPECT_EQ(m_page->getFontFamily(), "");
         EXPECT_EQ(m_page->getLastFamily(), font->getFamily());
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return m_page->getFrameCount() > 0 && m_page->getFrame(0) != before; }));
