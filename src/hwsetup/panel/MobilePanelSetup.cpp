@@ -126,6 +126,12 @@ void MobilePanelSetup::showScreenValues()
 void MobilePanelSetup::on_btnMore_clicked()
 {
     m_ui->frm_more->setVisible(m_ui->frm_more->isHidden());
+    // On the desktop the dialog follows its rows, so that three of them do not float in a tall empty window;
+    // the touch build keeps the size of its screen.
+    if (!isMobile()) {
+        layout()->activate();
+        resize(sizeHint());
+    }
 }
 
 void MobilePanelSetup::on_cmbScan_activated(int index)
