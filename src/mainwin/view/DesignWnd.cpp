@@ -150,7 +150,8 @@ void DesignWnd::finishDrag()
 void DesignWnd::mousePressEvent(QMouseEvent* event)
 {
     m_click = event->pos();
-    if (event->button() == Qt::LeftButton)
+    // With a mouse, holding still before a drag is no request for anything else.
+    if (event->button() == Qt::LeftButton && isMobile())
         m_longPress.start();
     if (m_current && event->button() == Qt::LeftButton)
         startDrag(event->pos());

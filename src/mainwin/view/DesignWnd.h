@@ -42,7 +42,7 @@ signals:
     void selected(LedWindow* lwnd);
     /// A drag has changed the window's rectangle; with \a redraw, its size.
     void posChanged(bool redraw);
-    /// It was held without moving; a drag that the press began is given up.
+    /// It was held without moving, in the touch build; a drag that the press began is given up.
     void longPress(LedWindow* lwnd);
 
 protected:

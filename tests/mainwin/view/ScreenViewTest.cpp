@@ -3,6 +3,7 @@
 #include "mainwin/view/ScreenWnd.h"
 #include "mainwin/view/WindowDrag.h"
 #include "model/SamplePage.h"
+#include "support/BuildSwitches.h"
 #include "support/Shell.h"
 #include "support/TestTree.h"
 #include "support/Ui.h"
@@ -83,6 +84,7 @@ TEST_F(ScreenView, AClickSelectsAWindowThatIsNotCurrentOnce)
 
 TEST_F(ScreenView, HoldingAWindowStillIsALongPressAndNeitherAMoveNorAClick)
 {
+    const TouchBuild touch;
     m_view.setCurrentWindow(&m_tree.window);
     QSignalSpy held(&m_view, &ScreenWnd::windowLongPressed);
     std::vector<LedWindow*> heldWindows;
@@ -108,6 +110,17 @@ TEST_F(ScreenView, HoldingAWindowStillIsALongPressAndNeitherAMoveNorAClick)
     EXPECT_FALSE(held.wait(LongPressMs * 2));
     QTest::mouseRelease(&windowWidget(), Qt::LeftButton, {}, {20, 2});
     EXPECT_EQ(moved.count(), 1);
+}
+
+TEST_F(ScreenView, WithAMouseHoldingStillBeforeADragStillMoves)
+{
+    m_view.setCurrentWindow(&m_tree.window);
+    QSignalSpy held(&m_view, &ScreenWnd::windowLongPressed);
+    QTest::mousePress(&windowWidget(), Qt::LeftButton, {}, {8, 2});
+    EXPECT_FALSE(held.wait(LongPressMs * 2));
+    dragTo(windowWidget(), {11, 3});
+    QTest::mouseRelease(&windowWidget(), Qt::LeftButton, {}, {11, 3});
+    EXPECT_EQ(m_tree.window.getRect(), QRect(16, 6, 33, 9));
 }
 
 TEST(WindowDrag, EdgesStopAtTheBoundsAndTheSmallestSize)
