@@ -32,8 +32,8 @@ Desk::Desk()
     m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_server->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1440x900x24", "-dpi", "96", "-nolisten",
                              "tcp", "-noreset"});
-    const bool named =
-        awaitCondition([this] { return m_server->canReadLine() || !m_server->isOpen(); }, PatienceMs);
+    const bool named = awaitCondition(
+        [this] { return m_server->canReadLine() || m_server->state() == QProcess::NotRunning; }, PatienceMs);
     const QByteArray number = m_server->readLine().trimmed();
     if (!named || number.isEmpty()) {
         m_error = "the virtual display did not start: " + m_server->errorString();
