@@ -4,6 +4,7 @@
 #include "e2e/Desk.h"
 #include "model/LedProject.h"
 #include "pages/text/LedHtmlPage.h"
+#include "support/Files.h"
 #include "support/Sandbox.h"
 
 #include <QDir>
@@ -12,23 +13,17 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <algorithm>
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 bool holdsTextPage(const ILedObj& object, const QString& text)
 {
     if (const auto* page = dynamic_cast<const LedHtmlPage*>(&object); page && page->getText().contains(text))
         return true;
-    for (int i = 0; i < object.childCount(); ++i) {
-        if (holdsTextPage(*object.child(i), text))
-            return true;
-    }
-    return false;
+    const std::vector<ILedObj*> children = object.children();
+    return std::any_of(children.cbegin(), children.cend(),
+                       [&](const ILedObj* child) { return holdsTextPage(*child, text); });
 }
 
 /// Whether the project file at \a path loads and has a text page that shows \a text.
@@ -80,7 +75,7 @@ protected:
         const QByteArray mark = operation.toLatin1() + ":ret=";
         QByteArray result;
         Desk::awaitCondition([&] {
-            const QByteArray log = contentOf(dataPath("temp/app.log"));
+            const QByteArray log = readFile(dataPath("temp/app.log"));
             const int at = log.lastIndexOf(mark);
             if (at >= 0)
                 result = log.mid(at + mark.size(), 1);
@@ -103,7 +98,7 @@ protected:
     testing::AssertionResult cardShows(const QString& text) const
     {
         const QString project = m_card.filePath("project.vexaprj");
-        if (!Desk::awaitCondition([&] { return contentOf(project).contains(text.toUtf8()); }))
+        if (!Desk::awaitCondition([&] { return readFile(project).contains(text.toUtf8()); }))
             return testing::AssertionFailure() << "the card did not get " << qPrintable(text);
         if (!QFile::exists(m_card.filePath("frames/program1/window1/page1/frame1.png")))
             return testing::AssertionFailure() << "the card has no frames";
@@ -142,7 +137,7 @@ TEST_F(Programs, TheDesktopProgramSavesAndSendsATypedText)
 
     m_desk.key(window, "ctrl+s");
     const QString saved = dataPath("proj/demo.vexaprj");
-    ASSERT_TRUE(Desk::awaitCondition([&] { return contentOf(saved).contains(text.toUtf8()); }))
+    ASSERT_TRUE(Desk::awaitCondition([&] { return readFile(saved).contains(text.toUtf8()); }))
         << "the saved project has no " << qPrintable(text);
     EXPECT_TRUE(loadsWithText(saved, text));
 
