@@ -7,6 +7,7 @@
 #include "editors/ExEffect.h"
 #include "editors/PageControls.h"
 #include "model/Colors.h"
+#include "pages/font/Fonts.h"
 #include "pages/text/LedHtmlPage.h"
 #include "props/catalog/FontRegistry.h"
 #include "widgets/ClickableEdit.h"
@@ -31,8 +32,6 @@ namespace {
 
 constexpr int BoldWeight = QFont::Bold;
 constexpr int NormalWeight = QFont::Normal;
-/// Weights above this one are shown as bold.
-constexpr int BoldFrom = 57;
 constexpr int SmallestSize = 4;
 constexpr int LargestSize = 256;
 constexpr int SpeedCount = 63;
@@ -718,7 +717,7 @@ void EditHelper::readTextFormat(const QTextCharFormat& format)
         fillPageColors(m_cmbBkColor, *m_page, ColorList::Background, color | OpaqueBlack);
     }
     if (act_bold) {
-        act_bold->setChecked(format.fontWeight() > BoldFrom);
+        act_bold->setChecked(isBoldWeight(format.fontWeight()));
         act_italic->setChecked(format.fontItalic());
         act_underline->setChecked(format.fontUnderline());
         showAlignment();

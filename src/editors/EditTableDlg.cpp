@@ -4,6 +4,7 @@
 #include "app/WndHelper.h"
 #include "editors/PageControls.h"
 #include "model/Colors.h"
+#include "pages/font/Fonts.h"
 #include "pages/table/LedTablePage.h"
 #include "ui_EditTableDlg.h"
 #include "widgets/MessageBoxes.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr int HorizontalBits = 0x1F;
 constexpr int VerticalBits = 0x1E0;
-/// Halfway between normal and demi-bold, where QFont::bold() would not agree.
-constexpr int HeaviestNormalWeight = 57;
 constexpr int NewTableSize = 2;
 constexpr int DefaultPointSize = 12;
 constexpr int MinFontListLines = 5;
@@ -442,7 +441,7 @@ void EditTableDlg::at_table_cellPressed(int row, int column)
 void EditTableDlg::showCellFormat(const QTableWidgetItem& item)
 {
     const QFont font = item.font();
-    act_bold->setChecked(font.weight() > HeaviestNormalWeight);
+    act_bold->setChecked(isBoldWeight(font.weight()));
     act_italic->setChecked(font.italic());
     act_underline->setChecked(font.underline());
     setHAlign(item.textAlignment() & HorizontalBits, false);

@@ -19,6 +19,13 @@ struct BuiltInFontSize
     int pixelSize;
 };
 
+/// Whether text of \a weight is bold: heavier than halfway between normal and demi-bold, where QFont::bold()
+/// would not agree.
+inline constexpr bool isBoldWeight(int weight)
+{
+    return weight > 57;
+}
+
 /// The sizes of one of the card's own fonts; nothing for any other number.
 std::optional<BuiltInFontSize> builtInFontSizes(int fontNum);
 

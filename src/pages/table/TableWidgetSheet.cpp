@@ -1,13 +1,11 @@
 #include "pages/table/TableWidgetSheet.h"
 
+#include "pages/font/Fonts.h"
 #include "pages/table/TableUnits.h"
 
 #include <QTableWidget>
 
 namespace {
-
-/// Halfway between normal and demi-bold, where QFont::bold() would not agree.
-constexpr int HeaviestNormalWeight = 57;
 
 /// Items hold their colours either as colours or as brushes.
 std::optional<QRgb> colorOf(const QTableWidgetItem& item, Qt::ItemDataRole role)
@@ -22,7 +20,7 @@ CellFormat formatOf(const QTableWidgetItem& item)
     CellFormat format;
     format.fontFamily = font.family();
     format.pointSize = font.pointSize() > 0 ? font.pointSize() : qRound(pixelsToPoints(font.pixelSize()));
-    format.bold = font.weight() > HeaviestNormalWeight;
+    format.bold = isBoldWeight(font.weight());
     format.italic = font.italic();
     format.underline = font.underline();
     format.textColor = colorOf(item, Qt::ForegroundRole).value_or(format.textColor);
