@@ -1,13 +1,56 @@
 #include "widgets/MessageBoxes.h"
 
 #include "app/BuildSwitches.h"
+#include "app/WndHelper.h"
 #include "widgets/Overlay.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+
+namespace {
+
+/// A message box that, in the touch build, stays narrower than the touch window: Qt gives a long text half
+/// the desktop's width.
+class FittingMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        // The box sizes itself on these two.
+        if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
+            fitWidth();
+        return handled;
+    }
+
+private:
+    void fitWidth()
+    {
+        const int widest = getMobileWidth() - getLineHeight();
+        if (!isMobile() || width() <= widest)
+            return;
+        if (auto* label = findChild<QLabel*>("qt_msgbox_label"))
+            label->setWordWrap(true);
+        layout()->activate();
+        setFixedSize(widest, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(widest)
+                                                           : layout()->totalMinimumSize().height());
+        // As the box itself does: the wrapping just now asked for a layout that is done already.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+};
+
+} // namespace
 
 QMessageBox::StandardButton showMessageBox(QWidget* parent, QMessageBox::Icon icon,
                                            QMessageBox::StandardButtons buttons, const QString& title,
                                            const QString& text, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, title, text, buttons, parent);
+    FittingMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);

@@ -63,6 +63,26 @@ bool isPointInWidget(const QPoint& global, const QWidget* widget)
     return widget->rect().contains(widget->mapFromGlobal(global));
 }
 
+QPoint placeInside(const QRect& area, const QSize& size, const QPoint& at)
+{
+    // Too big to fit: it begins at the area's top or left edge and runs past the other one.
+    const int x = qMax(area.left(), qMin(at.x(), area.left() + area.width() - size.width()));
+    const int y = qMax(area.top(), qMin(at.y(), area.top() + area.height() - size.height()));
+    return {x, y};
+}
+
+QAction* execMenu(QMenu& menu, const QPoint& at)
+{
+    const QWidget* parent = menu.parentWidget();
+    if (!isMobile() || !parent)
+        return menu.exec(at);
+    const QWidget* window = parent->window();
+    const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+    // The style sheet gives the items their size.
+    menu.ensurePolished();
+    return menu.exec(placeInside(area, menu.sizeHint(), at));
+}
+
 int calcFitZoom(int screenWidth, int screenHeight, int areaWidth, int areaHeight, int min, int max, int step)
 {
     constexpr int VerticalMargin = 4;
