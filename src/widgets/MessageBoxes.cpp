@@ -41,6 +41,12 @@ private:
                                                            : layout()->totalMinimumSize().height());
         // As the box itself does: the wrapping just now asked for a layout that is done already.
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+        // It was placed for its first width.
+        if (const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(window->frameGeometry().center());
+            move(frame.topLeft());
+        }
     }
 };
 

@@ -183,8 +183,10 @@ TEST_P(TouchLayout, MessageBoxesStayNarrowerThanTheWindow)
     owner.resize(480, 640);
     owner.show();
     ModalAnswers modal;
-    modal.expect([](QDialog& box) {
+    modal.expect([&owner](QDialog& box) {
         EXPECT_LE(box.width(), 480);
+        EXPECT_GE(box.frameGeometry().left(), owner.frameGeometry().left());
+        EXPECT_LE(box.frameGeometry().right(), owner.frameGeometry().right());
         EXPECT_EQ(touchFaults(box), QStringList());
         box.reject();
     });
