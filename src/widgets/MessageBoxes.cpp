@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 
@@ -34,11 +35,15 @@ private:
         const int widest = getMobileWidth() - getLineHeight();
         if (!isMobile() || width() <= widest)
             return;
-        if (auto* label = findChild<QLabel*>("qt_msgbox_label"))
+        auto* label = findChild<QLabel*>("qt_msgbox_label");
+        if (label)
             label->setWordWrap(true);
-        layout()->activate();
-        setFixedSize(widest, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(widest)
-                                                           : layout()->totalMinimumSize().height());
+        setWidth(widest);
+        // Such as names joined without a blank.
+        if (label && label->minimumSizeHint().width() > label->width()) {
+            label->setText(breakLongWords(label->text(), label->fontMetrics(), label->width()));
+            setWidth(widest);
+        }
         // As the box itself does: the wrapping just now asked for a layout that is done already.
         QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
         // It was placed for its first width.
@@ -47,6 +52,31 @@ private:
             frame.moveCenter(window->frameGeometry().center());
             move(frame.topLeft());
         }
+    }
+
+    void setWidth(int width)
+    {
+        layout()->activate();
+        setFixedSize(width, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                          : layout()->totalMinimumSize().height());
+        layout()->activate();
+    }
+
+    /// Lets a word wider than \a width break anywhere, as Qt lets it in a box at its own widest.
+    static QString breakLongWords(const QString& text, const QFontMetrics& metrics, int width)
+    {
+        constexpr QChar BreakHere(0x200B);
+        QStringList words = text.split(' ');
+        for (QString& word : words) {
+            if (metrics.horizontalAdvance(word) <= width)
+                continue;
+            QString broken;
+            for (const QChar c : word)
+                broken +=
+                    broken.isEmpty() || c == '\n' || c.isLowSurrogate() ? QString(c) : QString(BreakHere) + c;
+            word = broken;
+        }
+        return words.join(' ');
     }
 };
 

@@ -177,23 +177,31 @@ TEST_P(TouchLayout, EveryTabOfEveryPageTypeFits)
     }
 }
 
-TEST_P(TouchLayout, MessageBoxesStayNarrowerThanTheWindow)
+TEST_P(TouchLayout, MessageBoxesStayNarrowerThanTheWindowAndShowAllTheirText)
 {
     QWidget owner;
     owner.resize(480, 640);
     owner.show();
-    ModalAnswers modal;
-    modal.expect([&owner](QDialog& box) {
-        EXPECT_LE(box.width(), 480);
-        EXPECT_GE(box.frameGeometry().left(), owner.frameGeometry().left());
-        EXPECT_LE(box.frameGeometry().right(), owner.frameGeometry().right());
-        EXPECT_EQ(touchFaults(box), QStringList());
-        box.reject();
-    });
-    showMessageBox(&owner, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, "Note",
-                   "Reading back the program will overwrite the current program content, whether to "
-                   "continue? Reading back the program will overwrite the current program content.");
-    EXPECT_TRUE(modal.isDone());
+    const QString texts[] = {
+        "Reading back the program will overwrite the current program content, whether to continue? "
+        "Reading back the program will overwrite the current program content.",
+        // Names joined without a blank: one word that is wider than the box.
+        "Do you want to delete \"Welcome;Today;Program-3;Program-4;Program-5;Program-6;Program-7\" ?",
+    };
+    for (const QString& text : texts) {
+        ModalAnswers modal;
+        modal.expect([&owner](QDialog& box) {
+            EXPECT_LE(box.width(), 480);
+            EXPECT_GE(box.frameGeometry().left(), owner.frameGeometry().left());
+            EXPECT_LE(box.frameGeometry().right(), owner.frameGeometry().right());
+            EXPECT_EQ(touchFaults(box), QStringList());
+            const auto& label = child<QLabel>(box, "qt_msgbox_label");
+            EXPECT_LE(label.minimumSizeHint().width(), label.width());
+            box.reject();
+        });
+        questionBox(&owner, "Note", text);
+        EXPECT_TRUE(modal.isDone());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TouchLayout, testing::Values("en_US", "zh_chs"));
