@@ -2,16 +2,21 @@
 #include "Programs.h"
 #include "app/Language.h"
 #include "app/WndHelper.h"
+#include "hwsetup/DlgPassword.h"
+#include "hwsetup/connection/MobileIpSetup.h"
 #include "hwsetup/schedule/DlgBright.h"
 #include "hwsetup/schedule/DlgSleep.h"
 #include "model/LedPage.h"
 #include "model/LibConfig.h"
+#include "pages/text/LedHtmlPage.h"
 #include "props/ProgramPropertyDlg.h"
 #include "support/Printers.h"
 #include "support/Ui.h"
+#include "touch/MobileFontDown.h"
 #include "touch/MobileMain.h"
 #include "touch/MobileMultiAreaPage.h"
 #include "touch/MobileMultiAreaProg.h"
+#include "touch/MobileProgQuick.h"
 #include "touch/MobileToolBox.h"
 #include "touch/PopAddMenu.h"
 #include "widgets/MessageBoxes.h"
@@ -141,6 +146,22 @@ TEST_P(TouchLayout, EveryPageFitsTheWindowAndAFinger)
     {
         DlgSleep sleep(&screen, nullptr);
         expectFits(sleep, "on/off");
+    }
+    {
+        MobileFontDown fonts(nullptr);
+        expectFits(fonts, "font download");
+    }
+    {
+        DlgPassword prompt(nullptr);
+        expectFits(prompt, "password");
+    }
+    {
+        MobileIpSetup connection(screen, nullptr);
+        expectFits(connection, "connection");
+    }
+    {
+        MobileProgQuick quickText(screen, static_cast<LedHtmlPage&>(*program.window(0)->page(0)), nullptr);
+        expectFits(quickText, "quick text");
     }
     {
         MobileMultiAreaProg tree(&project, nullptr);
