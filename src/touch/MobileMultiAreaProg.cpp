@@ -19,6 +19,7 @@
 #include "widgets/Overlay.h"
 #include "widgets/TopBar.h"
 #include "widgets/UiHelpers.h"
+#include "widgets/touch/CheckCellDelegate.h"
 
 #include <QCursor>
 #include <QHeaderView>
@@ -52,6 +53,7 @@ MobileMultiAreaProg::MobileMultiAreaProg(LedProject* project, QWidget* parent)
     tree->header()->setSectionResizeMode(CaptionColumn, QHeaderView::Stretch);
     tree->header()->setSectionResizeMode(CheckColumn, QHeaderView::Fixed);
     tree->setColumnWidth(CheckColumn, getTouchTargetSize());
+    tree->setItemDelegateForColumn(CheckColumn, new CheckCellDelegate(tree));
     initTouchScroll(tree);
 
     m_bottomBar = new BottomToolBar(BottomToolBar::Program, this);
