@@ -1,7 +1,9 @@
-# What `cmake --install` puts where: the two programs, their help pages, and what a desktop needs to offer
-# them in its menu. The programs find the help relative to themselves, so the tree can be moved.
+# What `cmake --install` puts where: the two programs and the helper they start, their help pages, and what
+# a desktop needs to offer them in its menu. The programs find the helper and the help relative to
+# themselves, so the tree can be moved.
 
 install(TARGETS lumetra lumetra-touch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS lumetra-xls RUNTIME DESTINATION ${LUMETRA_HELPER_INSTALL_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lumetra/help)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/lumetra.desktop
               ${PROJECT_SOURCE_DIR}/resources/desktop/lumetra-touch.desktop

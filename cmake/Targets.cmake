@@ -40,3 +40,29 @@ function(lumetra_add_program name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
     target_link_libraries(${name} PRIVATE ${arg_USES})
 endfunction()
+
+# Where the helpers that the programs start are installed, and the way there from the programs.
+set(LUMETRA_HELPER_INSTALL_DIR ${CMAKE_INSTALL_LIBEXECDIR}/lumetra)
+file(RELATIVE_PATH LUMETRA_HELPER_DIR_FROM_PROGRAMS ${CMAKE_INSTALL_FULL_BINDIR}
+    ${CMAKE_INSTALL_FULL_LIBEXECDIR}/lumetra)
+
+# lumetra_add_helper(name SOURCES ... USES ...)
+# Makes an executable that the programs start. In the build folder they find it beside themselves, and so do
+# the test suites and fuzz targets, which get a copy of their own.
+function(lumetra_add_helper name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+    lumetra_add_program(${name} SOURCES ${arg_SOURCES} USES ${arg_USES})
+    set(folders)
+    if(BUILD_TESTING)
+        list(APPEND folders ${PROJECT_BINARY_DIR}/tests/bin)
+    endif()
+    if(LUMETRA_FUZZ)
+        list(APPEND folders ${PROJECT_BINARY_DIR}/fuzz)
+    endif()
+    foreach(folder ${folders})
+        add_custom_command(TARGET ${name} POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${name}> ${folder}
+            VERBATIM)
+    endforeach()
+endfunction()

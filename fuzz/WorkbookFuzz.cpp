@@ -1,12 +1,21 @@
-// The workbooks of table pages, which users make in any spreadsheet program, of either format.
+// The workbooks of table pages, which users make in any spreadsheet program, of either format; and what the
+// process that reads the old binary ones answers, since that process may be anything once a crafted file has
+// had its way with the parsing library.
 
 #include "platform/spreadsheet/Spreadsheet.h"
+#include "platform/spreadsheet/XlsAnswer.h"
 #include "support/FuzzInput.h"
+#include "support/FuzzSeeds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The format is told by the content, so one name serves both.
-    const SheetResult result = readSpreadsheet(writeScratchFile(FuzzInput(data, size).rest(), "input.xlsx"));
+    FuzzInput input(data, size);
+    const auto choice = WorkbookInput(input.takeByte() % quint8(WorkbookInput::Count));
+    // The format is told by the content, so one name serves both; an old binary one goes to its own process,
+    // as in the program.
+    const SheetResult result = choice == WorkbookInput::File
+                                   ? readSpreadsheet(writeScratchFile(input.rest(), "input.xlsx"))
+                                   : decodeXlsAnswer(input.rest());
     if (result.sheet && result.sheet->rowCount() * qint64(result.sheet->columnCount()) > Sheet::MaxCells)
         qFatal("a sheet larger than the limit was read");
     return 0;

@@ -1,5 +1,6 @@
 # Installs the build into PREFIX and checks that what a desktop needs to start the programs is there and
-# fits together: each menu entry names an installed program and the installed icon.
+# fits together: each menu entry names an installed program and the installed icon, and the workbook reader
+# lies where the programs look for it and runs there.
 
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -33,3 +34,9 @@ foreach(program lumetra lumetra-touch)
         message(SEND_ERROR "the icon \"${icon}\" of ${program} is not installed")
     endif()
 endforeach()
+
+execute_process(COMMAND ${PREFIX}/bin/${HELPER_DIR}/lumetra-xls ${WORKBOOK}
+    OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE failed)
+if(failed)
+    message(SEND_ERROR "the installed workbook reader does not run: ${failed}")
+endif()

@@ -7,6 +7,7 @@
 #include "link/wire/XData.h"
 #include "model/LedProject.h"
 #include "platform/spreadsheet/Spreadsheet.h"
+#include "platform/spreadsheet/XlsAnswer.h"
 #include "screen/codec/ConfigXml.h"
 #include "screen/codec/FpgaJson.h"
 #include "screen/codec/ParamBlocks.h"
@@ -161,10 +162,15 @@ void seedWorkbooks(const QString& sourceDir)
     const QString path = writeScratchFile({}, "seed.xlsx");
     if (!writeSpreadsheet(path, sheet))
         ++failures;
-    seed("workbook", "written.xlsx", readFile(path));
+    const QByteArray file = choices({int(WorkbookInput::File)});
+    seed("workbook", "written.xlsx", file + readFile(path));
     // Workbooks of other programs, in both formats, as users bring them.
     for (const char* name : {"binary.xls", "formats.xlsx"})
-        seed("workbook", name, readFile(sourceDir + "/tests/platform/data/" + name));
+        seed("workbook", name, file + readFile(sourceDir + "/tests/platform/data/" + name));
+
+    const QByteArray answer = choices({int(WorkbookInput::XlsAnswer)});
+    seed("workbook", "answer-sheet", answer + encodeXlsAnswer({XlsOutcome::Sheet, sheet}));
+    seed("workbook", "answer-refusal", answer + encodeXlsAnswer({XlsOutcome::TooManyCells, {}}));
 }
 
 void seedResourceLists()

@@ -10,3 +10,7 @@ enum class BlockReader : char { Param, ParamPayload, Sleep, Net, ExtParam, Smart
 
 /// The readers of the configuration text target, chosen by its first byte.
 enum class TextReader : char { ConfigXml, FpgaJson, WifiText, WifiReply, XmlStep, JsonStep, Count };
+
+/// What the workbook target hands its input to, chosen by its first byte: a file, as users bring them, or the
+/// answer of the process that reads old binary workbooks.
+enum class WorkbookInput : char { File, XlsAnswer, Count };

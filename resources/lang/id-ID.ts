@@ -2843,5 +2843,9 @@ Silakan pilih jaringan yang namanya diawali &quot;QZ-WIFI_xx&quot; di %1 (kata s
         <source>Do you want to delete &quot;%1&quot; ?</source>
         <translation>Yakin ingin menghapus &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>No web browser opened the help page. You can open it by hand: %1</source>
+        <translation>Tidak ada peramban web yang membuka halaman bantuan. Anda dapat membukanya sendiri: %1</translation>
+    </message>
 </context>
 </TS>

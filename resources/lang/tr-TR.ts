@@ -2843,5 +2843,9 @@ Lütfen %1 içinde adı &quot;QZ-WIFI_xx&quot; ile başlayan bir ağ seçin (var
         <source>Do you want to delete &quot;%1&quot; ?</source>
         <translation>&quot;%1&quot; silinsin mi?</translation>
     </message>
+    <message>
+        <source>No web browser opened the help page. You can open it by hand: %1</source>
+        <translation>Yardım sayfasını hiçbir web tarayıcısı açmadı. Sayfayı kendiniz açabilirsiniz: %1</translation>
+    </message>
 </context>
 </TS>

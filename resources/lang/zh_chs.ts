@@ -2843,5 +2843,9 @@ Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (
         <source>Do you want to delete &quot;%1&quot; ?</source>
         <translation>确定要删除“%1”吗？</translation>
     </message>
+    <message>
+        <source>No web browser opened the help page. You can open it by hand: %1</source>
+        <translation>没有网页浏览器打开帮助页面。您可以手动打开它：%1</translation>
+    </message>
 </context>
 </TS>

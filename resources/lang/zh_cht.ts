@@ -2843,5 +2843,9 @@ Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (
         <source>Do you want to delete &quot;%1&quot; ?</source>
         <translation>確定要刪除「%1」嗎？</translation>
     </message>
+    <message>
+        <source>No web browser opened the help page. You can open it by hand: %1</source>
+        <translation>沒有網頁瀏覽器開啟說明頁面。您可以手動開啟它：%1</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<QTranslator> programTranslator;
@@ -26,6 +28,14 @@ QVector<Language> languageList()
         {"English", "en_US"},   {"简体中文", "zh_chs"}, {"繁体中文", "zh_cht"},
         {"Indonesia", "id-ID"}, {"Türk", "tr-TR"},
     };
+}
+
+QString listedLanguageCode(const QString& code)
+{
+    const QVector<Language> languages = languageList();
+    const bool listed = std::any_of(languages.begin(), languages.end(),
+                                    [&code](const Language& language) { return language.code == code; });
+    return listed ? code : languages.front().code;
 }
 
 QString languageCodeOf(const QLocale& locale)

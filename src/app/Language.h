@@ -16,6 +16,10 @@ struct Language
 /// What the language menus offer, in their order.
 QVector<Language> languageList();
 
+/// The entry of languageList() that a menu marks as current for the held code: the code itself when the
+/// list offers it, else English, since a language without a catalogue runs in the source texts.
+QString listedLanguageCode(const QString& code);
+
 /// The language code for a user with this locale.
 QString languageCodeOf(const QLocale& locale);
 

@@ -57,6 +57,14 @@ Qt::Alignment alignmentFlag(Align align, bool horizontal)
     return {};
 }
 
+/// Text that came as HTML names its faces in a list, which wins over a single family: a new family
+/// replaces the list, or the text would keep its old face.
+void setFamilyOf(QTextCharFormat& format, const QString& family)
+{
+    format.setFontFamily(family);
+    format.setFontFamilies({family});
+}
+
 bool leavesHoldTime(int action)
 {
     // Continuous movements never stop, so they have no hold time.
@@ -541,7 +549,7 @@ void EditHelper::at_edt_content_textChanged()
         m_edit->setTextColor(Qt::red);
         QTextCharFormat format;
         if (!m_page->getLastFamily().isEmpty())
-            format.setFontFamily(m_page->getLastFamily());
+            setFamilyOf(format, m_page->getLastFamily());
         format.setForeground(QColor(Qt::red));
         const int size = m_page->getHeight() >= TallPage ? TallPageSize : ShortPageSize;
         format.setFontPointSize(size);
@@ -587,10 +595,11 @@ void EditHelper::at_cmb_font_currentIndexChanged(const QString& name)
         return;
     }
     m_formatOnly = true;
-    QTextCharFormat format;
-    format.setFontFamily(family);
-    applyFormat(format);
+    // First, or the tools would read the bitmap font back from the page while the text is selected.
     m_page->setFontFamily(QString());
+    QTextCharFormat format;
+    setFamilyOf(format, family);
+    applyFormat(format);
     m_page->setLastFamily(family);
     finishFormat();
 }

@@ -14,7 +14,10 @@
 #include "widgets/OptionLists.h"
 #include "widgets/touch/TouchCombo.h"
 
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QPainter>
+#include <QShortcut>
 
 namespace {
 
@@ -68,6 +71,16 @@ bool ExEffect::edit(QWidget* parent, LedPage& page)
     ExEffect editor(parent);
     editor.setPage(&page);
     editor.readPageContent();
+    // Every choice is written at once, so the dialog only needs a way out; in the touch window's tabs it
+    // has none.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, &editor, &QDialog::reject);
+    editor.layout()->addWidget(buttons);
+    // Embedded editors ignore Escape so that it cannot hide them; a dialog of its own should close on it.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), &editor), &QShortcut::activated, &editor,
+            &QDialog::reject);
+    // The groups that this page does not take are hidden: the dialog closes up around the others.
+    editor.resize(editor.minimumSizeHint());
     editor.exec();
     return editor.hasChanged();
 }

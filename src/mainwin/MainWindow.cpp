@@ -17,11 +17,11 @@
 #include "props/ProgDateTimeRange.h"
 #include "screen/LedScreen.h"
 #include "ui_MainWindow.h"
+#include "widgets/MessageBoxes.h"
 #include "widgets/UiHelpers.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,7 +33,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <climits>
@@ -256,9 +255,13 @@ void MainWindow::buildScreenView()
 void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
-    // The items belong to their menus, so a rebuild in another language leaves nothing behind.
-    for (QMenu* old : bar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
-        delete old;
+    // The items belong to their menus, so a rebuild in another language leaves nothing behind. The rebuild
+    // runs inside the click on an item of the language menu, which still uses its menus after the click: the
+    // old ones leave the window at once and are deleted when the click is done.
+    for (QMenu* old : bar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
     bar->clear();
 
     QMenu* file = bar->addMenu(str::tr("File") + "(&F)");
@@ -321,11 +324,12 @@ void MainWindow::buildMenus()
 
     QMenu* options = bar->addMenu(str::tr("Options") + "(&O)");
     m_langMenu = options->addMenu(str::tr("Language") + "(&L)");
+    const QString currentLanguage = listedLanguageCode(getLang());
     for (const Language& language : languageList()) {
         QAction* action = addItem(this, m_langMenu, language.code, language.name, language.name,
                                   &MainWindow::at_language_select_click);
         action->setCheckable(true);
-        action->setChecked(language.code == getLang());
+        action->setChecked(language.code == currentLanguage);
     }
     addItem(this, options, "soft_option", str::tr("Options") + "...", str::tr("Options"),
             &MainWindow::at_menu_option_click);
@@ -409,9 +413,7 @@ void MainWindow::at_skin_select_click()
 
 void MainWindow::at_menu_help_click()
 {
-    const QString url = helpUrl("Help1");
-    if (!QDesktopServices::openUrl(QUrl(url)))
-        logFormatStr(LogError, "open help Url error: %s", url);
+    openHelpPage(this, "Help1");
 }
 
 void MainWindow::at_menu_option_click()

@@ -83,6 +83,18 @@ QImage scaleThumb(const QImage& picture, QSize size, bool keepAspect)
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+/// The list draws an icon smaller than its cell at the top, far from its name: centre it in the cell.
+QImage centredIn(const QImage& thumb, QSize cell)
+{
+    if (thumb.isNull() || thumb.size() == cell)
+        return thumb;
+    QImage canvas(cell, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.drawImage((cell.width() - thumb.width()) / 2, (cell.height() - thumb.height()) / 2, thumb);
+    return canvas;
+}
+
 QString baseNameOf(const QString& name)
 {
     const QString file = name.section('/', -1);
@@ -245,7 +257,11 @@ QListWidgetItem* DlgImgSel::makeItem(QListWidget* list, const ResItem& item, boo
     }
 
     const bool isBorder = m_type == ResType::WindowBorder || m_type == ResType::ProgramBorder;
-    QImage thumb = scaleThumb(readXorImage(item.path, item.enc), m_thumbSize, isBorder);
+    // A 3D text picture is as wide as its sign; stretched to the cell, its letters could not be read.
+    const bool keepAspect = isBorder || list == m_ui->lst_3d;
+    QImage thumb = scaleThumb(readXorImage(item.path, item.enc), m_thumbSize, keepAspect);
+    if (keepAspect)
+        thumb = centredIn(thumb, m_thumbSize);
     if (m_type == ResType::TextBackground && !thumb.isNull()) {
         // The texture shows only inside the letters of the sample text.
         thumb = thumb.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -371,6 +371,9 @@ public:
     QString getErrorText() const { return errorCodeText(m_link.errorCode); }
     /// Whether the last exchange got a well-formed reply, be it a refusal: the card is reachable.
     bool isReplyReceived() const { return m_link.replyReceived; }
+    /// What the screen has learnt from its card, for a screen that takes its place before the same card.
+    const LinkState& linkState() const { return m_link; }
+    void setLinkState(const LinkState& link) { m_link = link; }
 
     // Exchange.cpp
     quint8 nextPacketId();

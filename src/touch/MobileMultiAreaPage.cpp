@@ -168,6 +168,7 @@ MobileMultiAreaPage::MobileMultiAreaPage(LedPage* page, QWidget* parent)
     }
     connect(m_view, &ScreenWnd::windowSelected, this, &MobileMultiAreaPage::at_windowSelected);
     connect(m_view, &ScreenWnd::posChanged, this, &MobileMultiAreaPage::at_designPosChanged);
+    connect(m_view, &ScreenWnd::windowLongPressed, this, &MobileMultiAreaPage::at_designLongPress);
 
     openPage(page);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -467,6 +468,17 @@ void MobileMultiAreaPage::at_windowSelected(LedWindow* lwnd)
 }
 
 void MobileMultiAreaPage::at_pageSelectClicked()
+{
+    chooseWindow();
+}
+
+void MobileMultiAreaPage::at_designLongPress(LedWindow*)
+{
+    // Windows that lie under others can be reached this way too.
+    chooseWindow();
+}
+
+void MobileMultiAreaPage::chooseWindow()
 {
     if (m_program->childCount() < 2)
         return;

@@ -62,6 +62,7 @@ private slots:
     void at_editPosChanged(bool redraw);
     void at_designPosChanged(bool redraw);
     void at_windowSelected(LedWindow* lwnd);
+    void at_designLongPress(LedWindow* lwnd);
     void on_tab_page_tabBarClicked(int index);
     void at_application_state_changed(Qt::ApplicationState state);
 
@@ -71,6 +72,8 @@ private:
     void setPlaying(bool on);
     void selectLastTab();
     void onPosChanged(bool redraw, bool fromEditor);
+    /// Offers the program's windows by their pages and opens the page of the one chosen.
+    void chooseWindow();
     /// Takes the editors off their page before anything may delete it.
     void clearEditors();
     void addEditorTab(EditDlg* editor, const QString& title);

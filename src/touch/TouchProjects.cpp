@@ -2,9 +2,23 @@
 
 #include "app/Log.h"
 #include "model/LedProject.h"
+#include "screen/LedScreen.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
+
+namespace {
+
+LedScreen* firstScreen(LedProject& project)
+{
+    ILedObj* group = project.child(0);
+    ILedObj* screen = group ? group->child(0) : nullptr;
+    return screen ? screen->getScreen() : nullptr;
+}
+
+} // namespace
 
 QString unreadableFileName(const QString& path)
 {
@@ -41,7 +55,13 @@ bool takeReadBackProject(LedProject& project, const QString& readPath, const QSt
         return false;
     }
 
+    // The card that was read is the one that the new screen talks to: its version, its device
+    // information and an unlocking password stay known, and so do the tools that depend on them.
+    const LedScreen* before = firstScreen(project);
+    const std::optional<LinkState> link = before ? std::optional(before->linkState()) : std::nullopt;
     project.replaceBy(loaded);
+    if (LedScreen* after = firstScreen(project); after && link)
+        after->setLinkState(*link);
     project.setModified();
     // Should this fail, the project stays modified and the next save tries again.
     if (project.saveToFile(targetPath))

@@ -9,6 +9,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QPainter>
 
 namespace {
 
@@ -19,6 +20,11 @@ QIcon swatch(const QColor& color)
 {
     QPixmap pixmap(SwatchEdge, SwatchEdge);
     pixmap.fill(color);
+    // An outline keeps white (and black on a dark skin) from vanishing into the list's background.
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::gray, SwatchEdge / 16));
+    painter.drawRect(QRectF(pixmap.rect()).adjusted(1, 1, -1, -1));
+    painter.end();
 
     // Left to itself, an icon would be tinted in the highlighted entry.
     QIcon icon(pixmap);

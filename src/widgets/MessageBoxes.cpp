@@ -1,14 +1,19 @@
 #include "widgets/MessageBoxes.h"
 
+#include "app/AppPaths.h"
 #include "app/BuildSwitches.h"
+#include "app/Log.h"
+#include "app/Str.h"
 #include "app/WndHelper.h"
 #include "widgets/Overlay.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QUrl>
 
 namespace {
 
@@ -107,4 +112,15 @@ void informationBox(QWidget* parent, const QString& title, const QString& text)
 QMessageBox::StandardButton questionBox(QWidget* parent, const QString& title, const QString& text)
 {
     return showMessageBox(parent, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, title, text);
+}
+
+void openHelpPage(QWidget* parent, const QString& page)
+{
+    const QUrl url(helpUrl(page));
+    if (QDesktopServices::openUrl(url))
+        return;
+    logFormatStr(LogError, "open help Url error: %s", url.toString());
+    messageBox(false, parent, str::tr("User Manual"),
+               str::tr("No web browser opened the help page. You can open it by hand: %1")
+                   .arg(url.toDisplayString(QUrl::PreferLocalFile)));
 }

@@ -19,3 +19,7 @@ void informationBox(QWidget* parent, const QString& title, const QString& text);
 
 /// Yes or No; closing the box means No.
 QMessageBox::StandardButton questionBox(QWidget* parent, const QString& title, const QString& text);
+
+/// Opens a help page ("Help1", "Help2") in the user's web browser; when none takes it, the box says where
+/// the page lies, so the user can open it by hand.
+void openHelpPage(QWidget* parent, const QString& page);

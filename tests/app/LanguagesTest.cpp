@@ -49,6 +49,15 @@ TEST_F(LanguagesTest, EachTranslatedLanguageHasItsOwnTextsAndQtsButtons)
     EXPECT_EQ(qtText("QPlatformTheme", "Cancel"), "Cancel");
 }
 
+// A locale without a catalogue runs in English, so the menus mark English for it rather than nothing.
+TEST(LanguageMenu, MarksEnglishForALanguageItDoesNotOffer)
+{
+    for (const char* code : {"zh_chs", "zh_cht", "id-ID", "tr-TR", "en_US"})
+        EXPECT_EQ(listedLanguageCode(code), code);
+    for (const char* code : {"ko_KR", "de_DE", "C", ""})
+        EXPECT_EQ(listedLanguageCode(code), "en_US") << code;
+}
+
 struct CheckResult
 {
     bool passed;

@@ -115,7 +115,7 @@ protected:
     void check()
     {
         ASSERT_TRUE(updater.checkUpdate(true));
-        QTRY_VERIFY_WITH_TIMEOUT(!updater.isRunning(), 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !updater.isRunning(); }, 10000));
         QTest::qWait(50);
     }
 
@@ -134,14 +134,14 @@ TEST_F(Update, ANewerVersionIsOfferedAndTheSameIsTheLatest)
             box.button(QMessageBox::No)->click();
         });
         check();
-        QTRY_VERIFY(answers.isDone());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.isDone(); }));
     }
     offer(VersionNumber);
     {
         ModalAnswers answers;
         answers.expectMessage("Current version is the latest.");
         check();
-        QTRY_VERIFY(answers.isDone());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.isDone(); }));
     }
     ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(server.requests()[0].headers.value("user-agent"), "LumetraKve_2.4.1c(win32)");
@@ -194,7 +194,7 @@ TEST_F(BugReport, TheCommentArrivesWhole)
     write("a&b #1 100% 中\nsecond line", "me+you@example.org");
     click(ok());
     EXPECT_FALSE(ok().isEnabled()) << "a second report while the first is on its way";
-    QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.result() == int(QDialog::Accepted); }, 10000));
 
     ASSERT_EQ(server.requests().size(), 1);
     const QUrlQuery query(server.requests()[0].url);
@@ -213,7 +213,7 @@ TEST_F(BugReport, AFailureIsShownAsPlainTextAndOkComesBack)
     dialog.show();
     write("<b>bold</b>", "");
     click(ok());
-    QTRY_VERIFY_WITH_TIMEOUT(ok().isEnabled(), 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ok().isEnabled(); }, 10000));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(error().text(), "...");
     EXPECT_THAT(error().text().toStdString(), testing::HasSubstr("&lt;i&gt;Broken"));
@@ -226,7 +226,7 @@ TEST(BugReportWithoutService, ARefusedStartShowsTheError)
     dialog.show();
     child<QPlainTextEdit>(dialog, "txt_body").setPlainText("comment");
     click(dialog, "btn_ok");
-    QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(dialog, "btn_ok").isEnabled(), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return child<QPushButton>(dialog, "btn_ok").isEnabled(); }, 5000));
     EXPECT_NE(child<QLabel>(dialog, "lb_err").text(), "...");
     EXPECT_TRUE(dialog.isVisible());
 }

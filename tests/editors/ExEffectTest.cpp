@@ -12,10 +12,13 @@
 #include <QBuffer>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +140,34 @@ TEST_F(ExtraEffectsOnTwoColors, ColourItemStoresItsMask)
     choose(dialog, "cmb_bottomCr", 2);
     EXPECT_EQ(page.getStroke(StrokeParam::Bottom).color, rgbFromMask(MaskRed | MaskGreen));
     EXPECT_EQ(changeTypes(), QList<int>{1});
+}
+
+// On a card that plays no streamer only the strokes are shown: the dialog closes up around them, and it
+// has a button to leave by.
+TEST_F(ExtraEffectsOnTwoColors, ModalEditorFitsWhatItShowsAndCloses)
+{
+    ModalAnswers answers;
+    answers.expect([](QDialog& extra) {
+        EXPECT_FALSE(child<QGroupBox>(extra, "grp_txt").isVisible());
+        EXPECT_EQ(extra.height(), extra.minimumSizeHint().height());
+        auto* buttons = extra.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        click(*buttons->button(QDialogButtonBox::Close));
+        EXPECT_FALSE(extra.isVisible());
+    });
+    EXPECT_FALSE(ExEffect::edit(nullptr, page));
+    EXPECT_TRUE(answers.isDone());
+}
+
+TEST_F(ExtraEffectsOnTwoColors, ModalEditorClosesOnEscape)
+{
+    ModalAnswers answers;
+    answers.expect([](QDialog& extra) {
+        QTest::keyClick(&extra, Qt::Key_Escape);
+        EXPECT_FALSE(extra.isVisible());
+    });
+    ExEffect::edit(nullptr, page);
+    EXPECT_TRUE(answers.isDone());
 }
 
 TEST_F(ExtraEffects, CustomColourShowsItsSwatchAndCanBeReplaced)

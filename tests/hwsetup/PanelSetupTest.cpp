@@ -6,6 +6,7 @@
 #include "support/Shell.h"
 #include "support/Ui.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -113,6 +114,26 @@ TEST_F(PanelSetup, ValuesThatNoItemShowsAndAnEmptySizeStayAsTheCardHasThem)
     EXPECT_DOUBLE_EQ(held.freq, 3.3);
     EXPECT_EQ(held.width, 256);
     EXPECT_EQ(held.colorType, 3);
+}
+
+TEST_F(PanelSetup, TheDialogTakesTheHeightOfTheRowsItShows)
+{
+    connect(TestCards::Older);
+    MobilePanelSetup dialog(true, m_screen, nullptr);
+    dialog.show();
+    const int collapsed = dialog.height();
+    click(dialog, "btnMore");
+    QApplication::processEvents();
+    // Squeezed rows cut their texts; a window of the form's fixed height would leave three rows in an empty
+    // one.
+    EXPECT_GE(dialog.height(), dialog.sizeHint().height());
+    EXPECT_GT(dialog.height(), collapsed);
+    click(dialog, "btnMore");
+    EXPECT_EQ(dialog.height(), collapsed);
+
+    MobilePanelSetup basic(false, m_screen, nullptr);
+    basic.show();
+    EXPECT_EQ(basic.height(), basic.sizeHint().height()) << "the hidden MORE button left its room";
 }
 
 TEST_F(PanelSetup, TheFailureTextTellsWhetherTheCardWasReadAtOpening)

@@ -314,6 +314,11 @@ TEST_F(RkConnectionTable, TheCellsShowTheSizesThatAreSent)
     type(dialog, "edit_height", "20");
     click(dialog, "btn_conn_reset");
     EXPECT_EQ(cellText(dialog, 1, 2), "Card:6\nWidth:50\nHeight:20");
+    type(dialog, "edit_width", "40");
+    click(dialog, "btn_recv_setup");
+    EXPECT_EQ(cellText(dialog, 1, 2), "Card:6\nWidth:40\nHeight:20") << "Set All spoke another language";
+    type(dialog, "edit_width", "50");
+    click(dialog, "btn_recv_setup");
 
     for (const QPoint& cell : SnakeOrder)
         pressCell(dialog, cell);

@@ -123,6 +123,13 @@ TEST_F(WifiSetup, RefusingOrSilentCardIsAFailure)
         click(dialog, "btn_setup");
         EXPECT_TRUE(tip(dialog).contains("maroon") && tip(dialog).contains("Command failed:")) << tip(dialog);
     }
+    m_card.fail(CMD_READ_WIFI, card::Fault::refuse(card::ParametersLocked));
+    {
+        const DlgWifi dialog(&m_screen, nullptr);
+        EXPECT_TRUE(tip(dialog).contains("Command failed:"))
+            << "a refused read looked like the card's settings";
+        EXPECT_TRUE(child(dialog, "btn_setup").isEnabled());
+    }
     m_card.setFaultRule([](const card::Command&) { return card::Fault{card::Fault::DropRequest}; });
     m_screen.setTimeout(100);
     {

@@ -339,6 +339,33 @@ TEST_F(MainWindowTest, LanguageAndSkinAreCheckedAndStored)
     EXPECT_TRUE(action(window, "skin3").isChecked()) << "choosing the skin again keeps its mark";
 }
 
+// The language menu is rebuilt in the new language while it is still handling the click on its item: the
+// old menus must outlive that click, or the menu writes into freed memory.
+TEST_F(MainWindowTest, ALanguageChosenInItsOpenMenuLeavesThatMenuAliveUntilTheClickIsHandled)
+{
+    MainWindow window;
+    window.show();
+    QAction& chinese = action(window, "zh_chs");
+    auto* menu = qobject_cast<QMenu*>(chinese.parent());
+    ASSERT_TRUE(menu);
+    menu->popup(window.geometry().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+
+    bool clicking = true;
+    bool destroyedDuringClick = false;
+    QObject::connect(menu, &QObject::destroyed, [&] { destroyedDuringClick = clicking; });
+    const QPoint item = menu->actionGeometry(&chinese).center();
+    QTest::mousePress(menu, Qt::LeftButton, {}, item);
+    QTest::mouseRelease(menu, Qt::LeftButton, {}, item);
+    clicking = false;
+    EXPECT_FALSE(destroyedDuringClick);
+    EXPECT_EQ(getLang(), "zh_chs");
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(action(window, "zh_chs").isChecked());
+    EXPECT_EQ(window.findChildren<QAction*>("new_proj").size(), 1) << "the old menus are gone";
+}
+
 TEST_F(MainWindowTest, BrightnessAndOnOffToolsWorkOnTheCurrentScreensCard)
 {
     RunningCard card;

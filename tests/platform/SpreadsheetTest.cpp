@@ -153,7 +153,9 @@ TEST_F(Spreadsheet, RefusesWhatIsNoSoundWorkbook)
 
     for (const QByteArray& content :
          {QByteArray(), QByteArray("a,b\n"), workbook.left(workbook.size() / 2), flipped,
-          readFile(Samples + "binary.xls").left(700), readFile(Samples + "far-corner.xlsx")}) {
+          readFile(Samples + "binary.xls").left(700), readFile(Samples + "far-corner.xlsx"),
+          // The parsing library reads 64 KiB past a buffer while it opens this one.
+          readFile(Samples + "freexl-overread.xls")}) {
         const SheetResult result = readBytes(content);
         EXPECT_FALSE(result || result.sheet) << content.size();
     }

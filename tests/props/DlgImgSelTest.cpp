@@ -294,7 +294,13 @@ TEST_F(ImageSelector, AnAddedAndDeleted3dPictureLeavesNothingBehind)
     ASSERT_EQ(list.count(), 1);
     const QString made = folder + list.item(0)->text() + ".gif";
     EXPECT_THAT(list.item(0)->text().toStdString(), testing::MatchesRegex("24x12_[0-9]{10}"));
-    EXPECT_FALSE(list.item(0)->icon().isNull());
+    // The picture is twice as wide as high, and so is the part of its cell that it fills.
+    const QImage thumb = list.item(0)->icon().pixmap(list.iconSize()).toImage();
+    int drawnRows = 0;
+    for (int y = 0; y < thumb.height(); ++y)
+        drawnRows += qAlpha(thumb.pixel(thumb.width() / 2, y)) != 0;
+    EXPECT_NEAR(double(thumb.width()) / drawnRows, 2.0, 0.1) << "the text was stretched";
+    EXPECT_EQ(qAlpha(thumb.pixel(thumb.width() / 2, 0)), 0) << "not centred in its cell";
     EXPECT_EQ(title.text(), "1 Images.");
     EXPECT_FALSE(QFile::exists(preview));
 

@@ -16,6 +16,7 @@ inline constexpr quint16 PlainCard = 0x1000;
 inline constexpr quint16 RkxxCard = RkxxCards.firstCode;
 inline constexpr quint16 RjvCard = RjvCards.firstCode;
 inline constexpr quint16 RzCard = RzCards.firstCode;
+inline constexpr quint16 FullColorCard = FullColorCards.firstCode;
 
 /// A screen whose answers a test sets, and which records what the pages tell it.
 class FakeScreen : public ILedScreen

@@ -6,9 +6,12 @@
 #include "support/Shell.h"
 #include "support/Ui.h"
 #include "touch/MobileFontDown.h"
+#include "widgets/OptionLists.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -35,6 +38,18 @@ QByteArray fontList(const QStringList& fileNames)
     return xml + "</ledfont>";
 }
 
+/// How often the font database holds a face of \a family that the program added.
+int addedFacesOf(const QString& family)
+{
+    // Added fonts are numbered from 0 on; a gap stays where one was removed.
+    constexpr int MostIds = 1000;
+    int count = 0;
+    for (int id = 0; id < MostIds; ++id)
+        count += QFontDatabase::applicationFontFamilies(id).count(family);
+    return count;
+}
+
+// QTest's waiting checks would end a failing test quietly, which GoogleTest counts as passed.
 class FontDownload : public testing::Test
 {
 protected:
@@ -64,7 +79,7 @@ TEST_F(FontDownload, ListsTheFontsAndDownloadsOneWithItsPercentage)
     m_server.serve("/dlcfg/ledfont/list.xml", fontList({"Bakery.ttf", "[5x7"}));
     m_server.serve("/dlcfg/ledfont/Bakery.ttf", fontBytes());
     open();
-    QTRY_COMPARE_WITH_TIMEOUT(table().rowCount(), 2, ListWaitMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table().rowCount() == 2; }, ListWaitMs));
     EXPECT_EQ(title(), "2 Fonts, 1 Downloaded.") << "the bundled bitmap font is there";
     EXPECT_EQ(table().item(0, 0)->text(), "Face Bakery.ttf");
     EXPECT_EQ(table().item(1, 1)->text(), "Downloaded");
@@ -73,7 +88,7 @@ TEST_F(FontDownload, ListsTheFontsAndDownloadsOneWithItsPercentage)
     auto* get = qobject_cast<QToolButton*>(table().cellWidget(0, 2));
     ASSERT_NE(get, nullptr);
     click(*get);
-    QTRY_COMPARE_WITH_TIMEOUT(title(), QString("2 Fonts, 2 Downloaded."), ListWaitMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title() == QString("2 Fonts, 2 Downloaded."); }, ListWaitMs));
     EXPECT_EQ(table().item(0, 1)->text(), "100%");
     EXPECT_TRUE(get->isHidden());
     const std::shared_ptr<ledfont> font = findFontByFile("Bakery.ttf");
@@ -82,15 +97,46 @@ TEST_F(FontDownload, ListsTheFontsAndDownloadsOneWithItsPercentage)
 
     m_dialog.reset();
     open();
-    QTRY_COMPARE_WITH_TIMEOUT(table().rowCount(), 2, ListWaitMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table().rowCount() == 2; }, ListWaitMs));
     EXPECT_EQ(table().item(0, 1)->text(), "Downloaded");
+}
+
+TEST_F(FontDownload, ReopeningAddsNoFaceTwiceAndKeepsTheBitmapFonts)
+{
+    m_server.serve("/dlcfg/ledfont/list.xml", fontList({"Bakery.ttf"}));
+    m_server.serve("/dlcfg/ledfont/Bakery.ttf", fontBytes());
+    const int facesBefore = addedFacesOf("Liberation Sans");
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table().rowCount() == 1; }, ListWaitMs));
+    click(*qobject_cast<QToolButton*>(table().cellWidget(0, 2)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title() == "1 Fonts, 1 Downloaded."; }, ListWaitMs)) << title();
+
+    for (int reopening = 0; reopening < 2; ++reopening) {
+        m_dialog.reset();
+        open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return title() == "1 Fonts, 1 Downloaded."; }, ListWaitMs));
+    }
+    EXPECT_EQ(addedFacesOf("Liberation Sans"), facesBefore + 1);
+
+    // The list from the web knows nothing of the card's own fonts, which stay on offer all the same.
+    for (const char* bitmap : {"[5x7", "[8x8", "[12x12", "[16x16"}) {
+        const std::shared_ptr<ledfont> font = findFontByFile(bitmap);
+        ASSERT_TRUE(font) << bitmap;
+        EXPECT_TRUE(font->isDownloaded());
+        EXPECT_EQ(font->getFamily(), bitmap);
+    }
+    EXPECT_FALSE(getFontListMap().contains("[5x7")) << "nothing to download";
+    QComboBox fonts;
+    fillFontCombo(&fonts, true);
+    EXPECT_GE(fonts.findText("[*] Dot matrix 12x12"), 0);
+    EXPECT_GE(fonts.findText("Face Bakery.ttf"), 0);
 }
 
 TEST_F(FontDownload, AListCannotNameAFileOutsideTheFontFolder)
 {
     m_server.serve("/dlcfg/ledfont/list.xml", fontList({"../escape.ttf", "list.xml", "Good.ttf"}));
     open();
-    QTRY_VERIFY_WITH_TIMEOUT(title().contains("Fonts,"), ListWaitMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title().contains("Fonts,"); }, ListWaitMs));
     for (int row = 0; row < table().rowCount(); ++row)
         EXPECT_NE(table().item(row, 0)->text(), "Face ../escape.ttf");
 
@@ -116,7 +162,7 @@ TEST_F(FontDownload, AFailedListKeepsTheFontsThatAreThere)
     }();
     ASSERT_FALSE(before.isEmpty());
     open();
-    QTRY_VERIFY_WITH_TIMEOUT(title().startsWith("Get font list failed:"), ListWaitMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title().startsWith("Get font list failed:"); }, ListWaitMs));
 
     QFile list(getFontDir() + "list.xml");
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
@@ -128,11 +174,11 @@ TEST_F(FontDownload, AFailedFontKeepsItsGetButton)
 {
     m_server.serve("/dlcfg/ledfont/list.xml", fontList({"Missing.ttf"}));
     open();
-    QTRY_COMPARE_WITH_TIMEOUT(table().rowCount(), 1, ListWaitMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table().rowCount() == 1; }, ListWaitMs));
     auto* get = qobject_cast<QToolButton*>(table().cellWidget(0, 2));
     ASSERT_NE(get, nullptr);
     click(*get);
-    QTRY_VERIFY_WITH_TIMEOUT(title().startsWith("Get font failed:"), ListWaitMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title().startsWith("Get font failed:"); }, ListWaitMs));
     EXPECT_FALSE(get->isHidden());
     EXPECT_FALSE(QFile::exists(getFontDir() + "Missing.ttf"));
 }

@@ -68,6 +68,35 @@ TEST_F(ProgramEditorTest, TabsFollowThePageTypeAndTheLastTappedTabIsKept)
     EXPECT_EQ(tabs(editor).tabText(tabs(editor).currentIndex()), "Border");
 }
 
+TEST_F(ProgramEditorTest, HoldingAWindowInThePreviewOffersThePagesOfAllWindows)
+{
+    MobileMultiAreaPage editor(&firstPage(), nullptr);
+    editor.show();
+    addWindow(editor, "Clock");
+    ASSERT_EQ(program.childCount(), 2);
+    ASSERT_NE(editor.currentPage(), &firstPage());
+
+    QStringList offered;
+    answerNextMenu([&](QMenu& menu) {
+        for (QAction* action : menu.actions()) {
+            offered << action->text();
+            if (action->text() == firstPage().getDisplayName()) {
+                menu.setActiveAction(action);
+                QTest::keyClick(&menu, Qt::Key_Return);
+            }
+        }
+    });
+    // Held on the new window, which is current and lies over the first one.
+    DesignWnd* held = child<ScreenWnd>(editor, "wnd_preview").currentDesignWnd();
+    ASSERT_NE(held, nullptr);
+    QTest::mousePress(held, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !offered.isEmpty(); }));
+    QTest::mouseRelease(held, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(offered,
+              QStringList({firstPage().getDisplayName(), program.window(1)->page(0)->getDisplayName()}));
+    EXPECT_EQ(editor.currentPage(), &firstPage());
+}
+
 TEST_F(ProgramEditorTest, ANewWindowGoesWhereThereIsRoomAndMarksTheProject)
 {
     MobileMultiAreaPage editor(&firstPage(), nullptr);

@@ -1,8 +1,11 @@
+#include "app/AppPaths.h"
 #include "model/LedProject.h"
 #include "model/LedWindow.h"
 #include "pages/text/LedHtmlPage.h"
+#include "props/catalog/FontRegistry.h"
 #include "screen/LedScreen.h"
 #include "support/BuildSwitches.h"
+#include "support/Files.h"
 #include "support/Printers.h"
 #include "support/RunningCard.h"
 #include "support/Shell.h"
@@ -10,8 +13,11 @@
 #include "touch/MobileProgQuick.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +122,43 @@ TEST_F(QuickText, ThePreviewStaysWholeWhenTheScreenShrinks)
     const QRect frame = preview.parentWidget()->rect();
     EXPECT_TRUE(frame.contains(preview.geometry()));
     EXPECT_LE(qAbs(frame.center().y() - preview.geometry().center().y()), 1);
+}
+
+TEST_F(QuickText, ADownloadedFontShowsInThePreviewAndStaysChosen)
+{
+    // A face that no page draws in unless asked for, so that the preview shows whether it was taken.
+    writeFile(getFontDir() + "list.xml", "<ledfont><font filename='Bakery.ttf' name='Bakery'>"
+                                         "<lang id='*' name='Bakery Face'/></font></ledfont>");
+    writeFile(getFontDir() + "Bakery.ttf",
+              readFile("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf"));
+    loadFonts();
+    const std::shared_ptr<ledfont> font = findFontByFile("Bakery.ttf");
+    ASSERT_TRUE(font && font->isDownloaded());
+
+    ASSERT_TRUE(m_page->prepare(true, false));
+    const QImage before = m_page->getFrame(0);
+    {
+        MobileProgQuick dialog(m_screen, *m_page, nullptr);
+        auto& fonts = child<QComboBox>(dialog, "cmb_font");
+        // From one of the card's bitmap fonts, which the page names apart from its text.
+        choose(dialog, "cmb_font", fonts.findText("[*] Dot matrix 16x16"));
+        ASSERT_EQ(m_page->getFontFamily(), "[16x16");
+        choose(dialog, "cmb_font", fonts.findText("Bakery Face"));
+        EXPECT_EQ(fonts.currentText(), "Bakery Face");
+        EXPECT_EQ(m_page->getFontFamily(), "");
+        EXPECT_EQ(m_page->getLastFamily(), font->getFamily());
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return m_page->getFrameCount() > 0 && m_page->getFrame(0) != before; }));
+        // What the page stores is what the renderer and the next editor read.
+        QTextDocument stored;
+        stored.setHtml(m_page->getContent());
+        QTextCursor first(&stored);
+        first.setPosition(1);
+        EXPECT_EQ(first.charFormat().font().family(), font->getFamily());
+        EXPECT_EQ(first.charFormat().fontFamilies().toStringList(), QStringList{font->getFamily()});
+    }
+    MobileProgQuick reopened(m_screen, *m_page, nullptr);
+    EXPECT_EQ(child<QComboBox>(reopened, "cmb_font").currentText(), "Bakery Face");
 }
 
 } // namespace

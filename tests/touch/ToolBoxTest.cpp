@@ -6,6 +6,8 @@
 #include "support/Shell.h"
 #include "support/Ui.h"
 #include "touch/MobileToolBox.h"
+#include "touch/Popups.h"
+#include "widgets/TopBar.h"
 
 #include <QLineEdit>
 
@@ -150,6 +152,34 @@ TEST_F(ToolBox, AFailedCommandShowsTheErrorOfTheScreen)
     click(toolBox, "btn_clear");
     EXPECT_TRUE(modal.isDone());
     EXPECT_FALSE(toolBox.hasReadBack());
+}
+
+TEST_F(ToolBox, TheMoreMenuOffersWhatTheCardsDeviceInformationAllows)
+{
+    struct Case
+    {
+        QVariant flags;
+        QStringList entries;
+    };
+    const Case cases[] = {
+        {QVariant(), {"About...", "Options..."}},
+        {0, {"About...", "Options...", "Read back program...", "Device Lock"}},
+        {0x10, {"About...", "Options...", "Device Lock"}},
+    };
+    for (const Case& test : cases) {
+        LedScreen screen;
+        if (test.flags.isValid())
+            screen.setXData(1, test.flags);
+        MobileToolBox toolBox(screen, nullptr);
+        QStringList entries;
+        answerNextMenu([&](QMenu& menu) {
+            for (const QAction* action : menu.actions())
+                entries << action->text();
+        });
+        emit child<TopBar>(toolBox, QString()).moreClicked();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !entries.isEmpty(); }));
+        EXPECT_EQ(entries, test.entries) << test.flags.toInt();
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "model/LedProject.h"
+#include "screen/LedScreen.h"
 #include "support/Files.h"
 #include "support/Shell.h"
 #include "touch/TouchProjects.h"
@@ -89,8 +90,11 @@ TEST_F(TouchProjects, AReadBackReplacesTreeAndFileOnlyOnceItHasLoaded)
     EXPECT_EQ(screenName(project), "Before");
     EXPECT_EQ(read(demo), before);
 
+    // The card that was read stays known: its device information decides what the tools offer.
+    project.child(0)->child(0)->getScreen()->setXData(1, 0x10);
     const QString readBack = savedProject("read.vexaprj", "FromCard");
     EXPECT_TRUE(takeReadBackProject(project, readBack, demo));
+    EXPECT_EQ(project.child(0)->child(0)->getScreen()->getXData(1), QVariant(0x10));
     EXPECT_EQ(screenName(project), "FromCard");
     EXPECT_EQ(project.childCount(), 1);
     EXPECT_FALSE(project.isModified());

@@ -4,16 +4,21 @@
 #include "widgets/BottomToolBar.h"
 #include "widgets/DlgSelect.h"
 #include "widgets/DlgSpace.h"
+#include "widgets/MessageBoxes.h"
 #include "widgets/TopBar.h"
 #include "widgets/UiHelpers.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimeEdit>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -133,4 +138,25 @@ TEST(TimingTimes, StayWithinTheDayWhateverTheOffset)
         EXPECT_FALSE(writeTimingTime(&edit, stored | 0x8000, -offset));
         EXPECT_EQ(edit.time(), shown);
     }
+}
+
+TEST(HelpPages, ABrowserGetsThePageAndWithoutOneTheUserIsToldWhereItLies)
+{
+    QWidget window;
+    // A text browser stands in for the user's: its setSource slot takes what would be opened.
+    QTextBrowser browser;
+    QDesktopServices::setUrlHandler("file", &browser, "setSource");
+    openHelpPage(&window, "Help1");
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_TRUE(browser.source().path().endsWith("/Help1.html")) << browser.source().toString().toStdString();
+
+    // With nothing on the path, no launcher can take the page.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QDir::tempPath().toLocal8Bit() + "/no-programs-here");
+    {
+        ModalAnswers answers;
+        answers.expectMessage(QDir::toNativeSeparators(browser.source().toLocalFile()));
+        openHelpPage(&window, "Help1");
+    }
+    qputenv("PATH", path);
 }

@@ -64,6 +64,7 @@ MobilePanelSetup::MobilePanelSetup(bool extended, LedScreen& screen, QWidget* pa
                                 {m_ui->cmbScan, m_ui->lb_scan}})
         combo->setTitle(label->text());
     m_ui->btnMore->setVisible(extended);
+    fitToRows();
 }
 
 MobilePanelSetup::~MobilePanelSetup() = default;
@@ -126,6 +127,17 @@ void MobilePanelSetup::showScreenValues()
 void MobilePanelSetup::on_btnMore_clicked()
 {
     m_ui->frm_more->setVisible(m_ui->frm_more->isHidden());
+    fitToRows();
+}
+
+void MobilePanelSetup::fitToRows()
+{
+    // On the desktop the dialog follows its rows, so that three of them do not float in a tall empty window;
+    // the touch build keeps the size of its screen.
+    if (!isMobile()) {
+        layout()->activate();
+        resize(sizeHint());
+    }
 }
 
 void MobilePanelSetup::on_cmbScan_activated(int index)

@@ -34,6 +34,7 @@ private:
     PanelFields::CommonBoxes commonBoxes() const;
     void showScreenValues();
     void sendPanelParams();
+    void fitToRows();
 
     std::unique_ptr<Ui::MobilePanelSetup> m_ui;
     LedScreen& m_screen;

@@ -191,13 +191,11 @@ void MobileRkPanelSetup::on_btn_recv_setup_clicked()
     const int height = editValue(m_ui->edit_height->text());
     m_columnWidths = QVector<int>(m_columnWidths.size(), width).toList();
     m_rowHeights = QVector<int>(m_rowHeights.size(), height).toList();
+    // Every cell is numbered now, in the same words as the cells show everywhere else.
     for (int row = 0; row < m_rowHeights.size(); ++row) {
         for (int column = 0; column < m_columnWidths.size(); ++column) {
             if (QTableWidgetItem* item = m_ui->tableWidget->item(row, column))
-                item->setText(QStringLiteral("接收卡:%1\n宽度:%2\n高度:%3")
-                                  .arg(row * m_columnWidths.size() + column + 1)
-                                  .arg(width)
-                                  .arg(height));
+                item->setText(cellText(row, column, true));
         }
     }
 }

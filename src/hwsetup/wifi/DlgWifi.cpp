@@ -116,6 +116,10 @@ void DlgWifi::readCard()
         m_mode = cardMode();
         if (m_mode == WifiAccessPoint && ok)
             rememberAccessPoint(true);
+        // A card that answers but refuses the read would otherwise leave the fields looking like its
+        // settings.
+        if (!ok && screen.isReplyReceived())
+            showFailure(commandResultText(false, screen));
     }
     if (!screen.isReplyReceived()) {
         m_ui->btn_setup->setEnabled(false);

@@ -1,11 +1,15 @@
 #include "mainwin/preview/ProgramPlayer.h"
 
+#include "model/Colors.h"
+
 ProgramPlayer::ProgramPlayer(ProgramSnapshot program, quint32 seed)
     : m_random(seed)
     , m_background(std::move(program.background))
     , m_borderWidth(program.borderWidth)
     , m_border(program.border, m_random)
     , m_backdrop(makePixelBuffer(program.size))
+    , m_channels(rgbFromMask(program.colorMask) & RGB_MASK)
+    , m_lightsOnOrOff(program.lightsOnOrOff)
 {
     if (program.backgroundShownAtStart && !m_background.frames.isEmpty())
         renderBackgroundFrame();
@@ -25,8 +29,17 @@ void ProgramPlayer::previewStep(QImage& frame)
     for (auto window = m_windows.rbegin(); window != m_windows.rend(); ++window)
         window->previewStep(screen);
 
-    // Up to here alpha only told content from background.
-    combinePixels(screen, screen, {}, [](QRgb pixel, QRgb) { return pixel | OpaqueBlack; });
+    // Up to here alpha only told content from background. The sign shows only the colours its card has,
+    // and a card without grey levels lights a colour from the top bit of its channel: content made for
+    // another screen (yellow text on a screen since set to one colour) shows here as it will there.
+    if (m_lightsOnOrOff) {
+        const QRgb topBits = m_channels & 0x808080;
+        combinePixels(screen, screen, {},
+                      [topBits](QRgb pixel, QRgb) { return ((pixel & topBits) >> 7) * 0xFF | OpaqueBlack; });
+    } else {
+        combinePixels(screen, screen, {},
+                      [channels = m_channels](QRgb pixel, QRgb) { return (pixel & channels) | OpaqueBlack; });
+    }
 }
 
 void ProgramPlayer::setLiveFrame(const LiveFrame& frame)

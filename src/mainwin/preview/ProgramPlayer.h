@@ -30,6 +30,8 @@ private:
     int m_borderWidth;
     ProgramBorder m_border;
     QImage m_backdrop; ///< what lies under the windows
+    QRgb m_channels;   ///< the colours the card has, each at full
+    bool m_lightsOnOrOff;
     std::deque<WindowPlayer> m_windows;
     int m_bgIndex = 0;
     int m_bgTick = 0;

@@ -62,6 +62,7 @@ ProgramSnapshot takeSnapshot(const LedProgram& program, const QImage& borderPict
     ProgramSnapshot copy;
     copy.size = {screen.getWidth(), screen.getHeight()};
     copy.colorMask = colorMaskOfType(screen.getColorType());
+    copy.lightsOnOrOff = !screen.isFullColorCard();
 
     if (program.getBackground().isEnabled()) {
         const int delay = program.getBgFrameDelay();

@@ -52,6 +52,8 @@ struct ProgramSnapshot
 {
     QSize size;
     int colorMask = MaskRed;
+    /// The card lights each of its colours fully or not at all, from the top bit of the channel.
+    bool lightsOnOrOff = true;
     LayerSnapshot background;
     bool backgroundShownAtStart = false;
     int borderWidth = 0;

@@ -17,9 +17,7 @@
 #include "ui_DlgUDisk.h"
 #include "widgets/MessageBoxes.h"
 
-#include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
 
 namespace {
 
@@ -96,7 +94,7 @@ void DlgUDisk::addPromptCodes()
     const QVector<PromptCode> codes = promptCodes();
     for (int i = 0; i < codes.size(); ++i) {
         auto* link = new QLabel(anchor + codes[i].code + "</a>");
-        link->setOpenExternalLinks(true);
+        connect(link, &QLabel::linkActivated, this, [this] { openHelpPage(this, "Help2"); });
         link->setToolTip(codes[i].explanation);
         m_ui->layout_link->addWidget(link, i / 2, i % 2);
     }
@@ -220,7 +218,7 @@ void DlgUDisk::on_btn_cancle_clicked()
 
 void DlgUDisk::on_btn_help_clicked()
 {
-    QDesktopServices::openUrl(QUrl(helpUrl("Help1")));
+    openHelpPage(this, "Help1");
 }
 
 void DlgUDisk::on_cb_rzmodule_clicked(bool)

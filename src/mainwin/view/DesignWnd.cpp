@@ -8,6 +8,7 @@
 #include "model/LedWindow.h"
 #include "model/XorFile.h"
 #include "props/catalog/ResHelper.h"
+#include "widgets/touch/PressHost.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,6 +43,9 @@ DesignWnd::DesignWnd(LedWindow& window, QWidget* parent)
     , m_lwnd(&window)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_longPress.setSingleShot(true);
+    m_longPress.setInterval(LongPressMs);
+    connect(&m_longPress, &QTimer::timeout, this, &DesignWnd::at_longPressTimer);
     if (window.childCount() == 0)
         logFormatStr(LogError, "no page in a back window %s", window.getName());
 }
@@ -146,6 +150,9 @@ void DesignWnd::finishDrag()
 void DesignWnd::mousePressEvent(QMouseEvent* event)
 {
     m_click = event->pos();
+    // With a mouse, holding still before a drag is no request for anything else.
+    if (event->button() == Qt::LeftButton && isMobile())
+        m_longPress.start();
     if (m_current && event->button() == Qt::LeftButton)
         startDrag(event->pos());
     QWidget::mousePressEvent(event);
@@ -155,8 +162,10 @@ void DesignWnd::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_click) {
         const QPoint way = event->pos() - *m_click;
-        if (qMax(qAbs(way.x()), qAbs(way.y())) >= getLineHeight() / 4)
+        if (qMax(qAbs(way.x()), qAbs(way.y())) >= getLineHeight() / 4) {
             m_click.reset();
+            m_longPress.stop();
+        }
     }
     if (m_drag && event->buttons().testFlag(Qt::LeftButton))
         setGeometry(m_drag->dragTo(event->pos()));
@@ -167,12 +176,27 @@ void DesignWnd::mouseMoveEvent(QMouseEvent* event)
 
 void DesignWnd::mouseReleaseEvent(QMouseEvent* event)
 {
+    m_longPress.stop();
     const bool clicked = std::exchange(m_click, std::nullopt).has_value();
     if (m_drag && event->button() == Qt::LeftButton)
         finishDrag();
     else if (clicked && !m_current && ledWindow())
         emit selected(ledWindow());
     QWidget::mouseReleaseEvent(event);
+}
+
+void DesignWnd::at_longPressTimer()
+{
+    LedWindow* window = ledWindow();
+    if (!m_click || !window)
+        return;
+    // The finger that stays is asking for something else than a move: the window stays where it was.
+    m_click.reset();
+    if (m_drag) {
+        m_drag.reset();
+        setZoomRate(m_zoomRate);
+    }
+    emit longPress(window);
 }
 
 void DesignWnd::paintEvent(QPaintEvent*)

@@ -4,6 +4,7 @@
 #include "model/ObjRef.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -30,7 +31,6 @@ public:
     /// Takes the nearest frame that the page has; false when it has none.
     bool setFrameIndex(int index);
 
-    bool isCurrent() const { return m_current; }
     void setCurrent(bool current);
 
     /// Places the widget at the window's rectangle.
@@ -41,6 +41,8 @@ signals:
     void selected(LedWindow* lwnd);
     /// A drag has changed the window's rectangle; with \a redraw, its size.
     void posChanged(bool redraw);
+    /// It was held without moving, in the touch build; a drag that the press began is given up.
+    void longPress(LedWindow* lwnd);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -55,6 +57,7 @@ private:
     void paintPage(QPainter& painter, const LedPage& page);
     QImage fillWithStreamer(const QImage& frame, const LedPage& page);
     void paintHandles(QPainter& painter) const;
+    void at_longPressTimer();
 
     ObjRef<LedWindow> m_lwnd;
     ObjRef<LedPage> m_page;
@@ -64,6 +67,7 @@ private:
     QSize m_placedSize; ///< the picture keeps it during a drag
 
     std::optional<QPoint> m_click; ///< where a press came that may still end as a click
+    QTimer m_longPress;
     std::optional<WindowDrag> m_drag;
 
     QString m_streamerPath;

@@ -130,6 +130,7 @@ DesignWnd* ScreenWnd::addDesignWnd(LedWindow& window)
     auto* widget = new DesignWnd(window, this);
     connect(widget, &DesignWnd::selected, this, &ScreenWnd::windowSelected);
     connect(widget, &DesignWnd::posChanged, this, &ScreenWnd::posChanged);
+    connect(widget, &DesignWnd::longPress, this, &ScreenWnd::windowLongPressed);
     return widget;
 }
 

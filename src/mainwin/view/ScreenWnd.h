@@ -64,6 +64,8 @@ signals:
     /// The current window was dragged, and has its new rectangle. With \a redraw its size changed: render its
     /// pages and refresh().
     void posChanged(bool redraw);
+    /// A window was held without moving.
+    void windowLongPressed(LedWindow* window);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

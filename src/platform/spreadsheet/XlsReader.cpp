@@ -1,63 +1,78 @@
 #include "platform/spreadsheet/XlsReader.h"
 
-#include <QFile>
-#include <QScopeGuard>
+#include "platform/spreadsheet/XlsAnswer.h"
 
-#include <freexl.h>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 
 namespace {
 
-QString textOf(const FreeXL_CellValue& cell)
-{
-    switch (cell.type) {
-    case FREEXL_CELL_NULL:
-        return {};
-    case FREEXL_CELL_INT:
-        return QString::number(cell.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return QString::number(cell.value.double_value, 'g', 15);
-    default:
-        return QString::fromUtf8(cell.value.text_value);
-    }
-}
+constexpr char ReaderName[] = "lumetra-xls";
 
 } // namespace
 
 SheetResult readXls(const QString& path)
 {
-    const void* book = nullptr;
-    const auto closer = qScopeGuard([&] {
-        if (book)
-            freexl_close(book);
-    });
-    const auto damaged = SheetResult::failure(QStringLiteral("damaged or protected workbook"));
+    const QString program = xlsReaderProgram();
+    if (program.isEmpty())
+        return SheetResult::failure(QStringLiteral("%1 is not installed").arg(ReaderName));
+    return readXlsWith(program, path);
+}
 
-    unsigned protection = 0;
-    unsigned sheetCount = 0;
-    if (freexl_open(QFile::encodeName(path).constData(), &book) != FREEXL_OK
-        || freexl_get_info(book, FREEXL_BIFF_PASSWORD, &protection) != FREEXL_OK
-        || protection == FREEXL_BIFF_OBFUSCATED
-        || freexl_get_info(book, FREEXL_BIFF_SHEET_COUNT, &sheetCount) != FREEXL_OK)
-        return damaged;
-    if (sheetCount == 0)
-        return {};
+SheetResult readXlsWith(const QString& program, const QString& path, const XlsReaderLimits& limits)
+{
+    QProcess reader;
+    reader.setProgram(program);
+    reader.setArguments({path});
+    reader.setStandardInputFile(QProcess::nullDevice());
+    // Its only messages would be a sanitizer's report of a crash, which the exit tells as well.
+    reader.setStandardErrorFile(QProcess::nullDevice());
+    reader.start(QIODevice::ReadOnly);
 
-    unsigned rows = 0;
-    unsigned short columns = 0;
-    if (freexl_select_active_worksheet(book, 0) != FREEXL_OK
-        || freexl_worksheet_dimensions(book, &rows, &columns) != FREEXL_OK)
-        return damaged;
-    if (qint64(rows) * qMax<int>(columns, 1) > Sheet::MaxCells)
-        return SheetResult::failure(QStringLiteral("too many cells"));
-
-    Sheet sheet(int(rows), columns);
-    for (unsigned row = 0; row < rows; ++row) {
-        for (unsigned short column = 0; column < columns; ++column) {
-            FreeXL_CellValue value{};
-            if (freexl_get_cell_value(book, row, column, &value) != FREEXL_OK)
-                return damaged;
-            sheet.cell(int(row), column) = SheetCell{textOf(value), {}};
+    // Read as it comes, so that no more than the limit is ever held.
+    const QDeadlineTimer deadline(limits.time);
+    QByteArray answer;
+    bool running = reader.waitForStarted(int(deadline.remainingTime()));
+    while (running) {
+        running = reader.waitForReadyRead(int(deadline.remainingTime()));
+        answer += reader.readAllStandardOutput();
+        if (answer.size() > limits.answerBytes) {
+            reader.kill();
+            reader.waitForFinished();
+            return SheetResult::failure(
+                QStringLiteral("its reader's answer passed %1 bytes").arg(limits.answerBytes));
         }
     }
-    return {sheet, {}};
+
+    if (reader.error() == QProcess::FailedToStart)
+        return SheetResult::failure(QStringLiteral("its reader did not start: %1").arg(reader.errorString()));
+    if (reader.state() != QProcess::NotRunning) {
+        reader.kill();
+        reader.waitForFinished();
+        return SheetResult::failure(
+            QStringLiteral("its reader took longer than %1 ms").arg(limits.time.count()));
+    }
+    if (reader.exitStatus() == QProcess::CrashExit)
+        return SheetResult::failure(QStringLiteral("its reader crashed"));
+    if (reader.exitCode() != 0)
+        return SheetResult::failure(
+            QStringLiteral("its reader failed with exit code %1").arg(reader.exitCode()));
+    return decodeXlsAnswer(answer);
+}
+
+QString xlsReaderProgram()
+{
+    // Without an application its folder would be the working one, from which nothing is to be run.
+    if (!QCoreApplication::instance())
+        return {};
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const QString& folder : {QStringLiteral("."), QStringLiteral(LUMETRA_INSTALLED_HELPER_DIR)}) {
+        const QFileInfo reader(programDir.filePath(folder + '/' + ReaderName));
+        if (reader.isFile() && reader.isExecutable())
+            return reader.canonicalFilePath();
+    }
+    return {};
 }

@@ -8,14 +8,18 @@
 #include "model/Xml.h"
 #include "platform/AtomicFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFontDatabase>
+#include <QHash>
 
 #include <algorithm>
 
 namespace {
 
 constexpr const char* RecordName = "ledfont";
+/// The list that comes with the program; it names the card's bitmap fonts, which no downloaded list replaces.
+constexpr const char* BuiltInList = ":/mobile/font/list.xml";
 
 struct Registry
 {
@@ -57,6 +61,18 @@ void extractBundledFonts(const QString& folder)
     }
 }
 
+bool isBitmapFont(const QString& fileName)
+{
+    return fileName.startsWith('[');
+}
+
+std::shared_ptr<ledfont> makeListedFont(const QDomElement& entry)
+{
+    DisplayNames names;
+    names.load(RecordName, "font", entry);
+    return std::make_shared<ledfont>(entry.attribute("filename"), entry.attribute("name"), names);
+}
+
 void addListedFont(const QString& folder, const QDomElement& entry)
 {
     // The name also decides where a download is saved.
@@ -66,9 +82,7 @@ void addListedFont(const QString& folder, const QDomElement& entry)
         return;
     }
 
-    DisplayNames names;
-    names.load(RecordName, "font", entry);
-    const auto font = std::make_shared<ledfont>(fileName, entry.attribute("name"), names);
+    const std::shared_ptr<ledfont> font = makeListedFont(entry);
     registry().all.insert(fileName, font);
     registry().listed.insert(fileName, font);
 
@@ -98,6 +112,50 @@ int loadBundledFonts(const QString& folder)
         addListedFont(folder, entry);
     logFormat(LogInfo, "%d fonts loaded.", entries.size());
     return entries.size();
+}
+
+/// The pages draw the bitmap fonts from the program's own copies, so these need no file in the folder.
+void addBuiltInFonts()
+{
+    QDomDocument list;
+    if (!xmlLoadFile(list, BuiltInList, "ledfont"))
+        return;
+    for (const QDomElement& entry : xmlChildElements(list.documentElement())) {
+        const QString fileName = entry.attribute("filename");
+        if (!isBitmapFont(fileName) || registry().all.contains(fileName))
+            continue;
+        const std::shared_ptr<ledfont> font = makeListedFont(entry);
+        registerFontFile(*font, QString());
+        registry().all.insert(fileName, font);
+    }
+}
+
+struct AddedFont
+{
+    int id = -1;
+    QStringList families;
+};
+
+/// The font database takes a file once more at every call, so a file is added once a run; a file that has
+/// changed since counts as another.
+AddedFont addFontFile(const QString& path)
+{
+    static QHash<QString, AddedFont> added;
+    const QFileInfo file(path);
+    const QString key = QString("%1|%2|%3")
+                            .arg(file.absoluteFilePath())
+                            .arg(file.size())
+                            .arg(file.lastModified().toMSecsSinceEpoch());
+    if (const auto found = added.constFind(key); found != added.constEnd())
+        return *found;
+
+    AddedFont font;
+    font.id = QFontDatabase::addApplicationFont(path);
+    font.families = QFontDatabase::applicationFontFamilies(font.id);
+    // A file that was refused may be a good one by the next try.
+    if (!font.families.isEmpty())
+        added.insert(key, font);
+    return font;
 }
 
 int scanFontFolder(const QString& folder)
@@ -136,6 +194,7 @@ int loadFonts()
 
     registry() = {};
     const int listed = loadBundledFonts(getFontDir());
+    addBuiltInFonts();
     return listed + scanFontFolder(getUserFontDir());
 }
 
@@ -152,19 +211,19 @@ const FontMap& getFontListMap()
 bool registerFontFile(ledfont& font, const QString& path)
 {
     // The card's bitmap fonts are drawn by the pages themselves.
-    if (font.getFileName().startsWith('[')) {
+    if (isBitmapFont(font.getFileName())) {
         font.setFamily(font.getFileName());
         font.setDownloaded(true);
         return true;
     }
 
-    const int id = QFontDatabase::addApplicationFont(path);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty())
+    const AddedFont added = addFontFile(path);
+    if (added.families.isEmpty())
         logFormatStr(LogError, "add font err: %s", path);
-    font.setFamily(families.value(0, "err"));
-    font.setDownloaded(!families.isEmpty());
-    logFormat(LogInfo, "loaded font %s,%s,id=%d", qUtf8Printable(path), qUtf8Printable(font.getFamily()), id);
+    font.setFamily(added.families.value(0, "err"));
+    font.setDownloaded(!added.families.isEmpty());
+    logFormat(LogInfo, "loaded font %s,%s,id=%d", qUtf8Printable(path), qUtf8Printable(font.getFamily()),
+              added.id);
     return font.isDownloaded();
 }
 

@@ -269,3 +269,32 @@ TEST(PreviewProgram, TheFirstWindowLiesOnTopAndTheFrameIsOpaque)
 }
 
 } // namespace
+
+TEST(PreviewProgram, TheFrameShowsOnlyWhatTheCardCanLight)
+{
+    // Content kept from a screen with more colours, with channels between dark and full.
+    const QRgb content = qRgb(200, 100, 255);
+    struct Case
+    {
+        int colours;
+        quint16 card;
+        QRgb shown;
+    };
+    const Case cases[] = {
+        {1, PlainCard, qRgb(255, 0, 0)},   {2, PlainCard, qRgb(255, 0, 0)},
+        {3, PlainCard, qRgb(255, 0, 255)}, {1, FullColorCard, qRgb(200, 0, 0)},
+        {3, FullColorCard, content},
+    };
+    for (const Case& c : cases) {
+        TestTree tree({4, 4}, c.colours, c.card);
+        auto& page = tree.addPage<SamplePage>();
+        page.appendFrame(solid({4, 4}, content));
+        page.setAction(PageAction::Direct);
+        page.setSpeed(0);
+        ProgramPlayer player(takeSnapshot(tree.program, {}), 1);
+        QImage frame;
+        for (int tick = 0; tick < 2; ++tick)
+            player.previewStep(frame);
+        EXPECT_EQ(frame.pixel(1, 1), c.shown) << c.colours << " " << c.card;
+    }
+}

@@ -3,9 +3,11 @@
 #include "mainwin/view/ScreenWnd.h"
 #include "mainwin/view/WindowDrag.h"
 #include "model/SamplePage.h"
+#include "support/BuildSwitches.h"
 #include "support/Shell.h"
 #include "support/TestTree.h"
 #include "support/Ui.h"
+#include "widgets/touch/PressHost.h"
 
 #include <QAction>
 #include <QLabel>
@@ -78,6 +80,47 @@ TEST_F(ScreenView, AClickSelectsAWindowThatIsNotCurrentOnce)
     EXPECT_EQ(selected, std::vector<LedWindow*>{&m_tree.window});
     EXPECT_EQ(moved.count(), 0);
     EXPECT_EQ(m_tree.window.getRect(), QRect(10, 4, 33, 9));
+}
+
+TEST_F(ScreenView, HoldingAWindowStillIsALongPressAndNeitherAMoveNorAClick)
+{
+    const TouchBuild touch;
+    m_view.setCurrentWindow(&m_tree.window);
+    QSignalSpy held(&m_view, &ScreenWnd::windowLongPressed);
+    std::vector<LedWindow*> heldWindows;
+    QObject::connect(&m_view, &ScreenWnd::windowLongPressed,
+                     [&heldWindows](LedWindow* window) { heldWindows.push_back(window); });
+    QSignalSpy moved(&m_view, &ScreenWnd::posChanged);
+    QSignalSpy selected(&m_view, &ScreenWnd::windowSelected);
+    const QRect placed = windowWidget().geometry();
+    // A finger trembles a little; that is still holding.
+    QTest::mousePress(&windowWidget(), Qt::LeftButton, {}, {8, 2});
+    dragTo(windowWidget(), {9, 3});
+    ASSERT_TRUE(held.wait(LongPressMs * 2));
+    EXPECT_EQ(heldWindows, std::vector<LedWindow*>{&m_tree.window});
+    EXPECT_EQ(windowWidget().geometry(), placed) << "the drag that the press began is given up";
+    QTest::mouseRelease(&windowWidget(), Qt::LeftButton, {}, {9, 3});
+    EXPECT_EQ(m_tree.window.getRect(), QRect(10, 4, 33, 9));
+    EXPECT_EQ(moved.count(), 0);
+    EXPECT_EQ(selected.count(), 0);
+
+    // A drag is no long press, however long it takes.
+    QTest::mousePress(&windowWidget(), Qt::LeftButton, {}, {8, 2});
+    dragTo(windowWidget(), {20, 2});
+    EXPECT_FALSE(held.wait(LongPressMs * 2));
+    QTest::mouseRelease(&windowWidget(), Qt::LeftButton, {}, {20, 2});
+    EXPECT_EQ(moved.count(), 1);
+}
+
+TEST_F(ScreenView, WithAMouseHoldingStillBeforeADragStillMoves)
+{
+    m_view.setCurrentWindow(&m_tree.window);
+    QSignalSpy held(&m_view, &ScreenWnd::windowLongPressed);
+    QTest::mousePress(&windowWidget(), Qt::LeftButton, {}, {8, 2});
+    EXPECT_FALSE(held.wait(LongPressMs * 2));
+    dragTo(windowWidget(), {11, 3});
+    QTest::mouseRelease(&windowWidget(), Qt::LeftButton, {}, {11, 3});
+    EXPECT_EQ(m_tree.window.getRect(), QRect(16, 6, 33, 9));
 }
 
 TEST(WindowDrag, EdgesStopAtTheBoundsAndTheSmallestSize)

@@ -56,7 +56,8 @@ TEST(FontRegistry, JoinsTheListAndTheUsersFolder)
     writeFile(getUserFontDir() + "notes.ttf.txt", "");
 
     EXPECT_EQ(loadFonts(), 7);
-    EXPECT_EQ(getFontMap().keys().join(' '), "[5x7 later.ttf sans.ttf z.mine.TTF");
+    // The card's other bitmap fonts come with the program, whatever the list says.
+    EXPECT_EQ(getFontMap().keys().join(' '), "[12x12 [16x16 [5x7 [8x8 later.ttf sans.ttf z.mine.TTF");
     EXPECT_EQ(getFontListMap().keys().join(' '), "[5x7 later.ttf sans.ttf");
 
     EXPECT_EQ(fontNameFromFamily("Liberation Sans", "zh_chs"), "黑体");

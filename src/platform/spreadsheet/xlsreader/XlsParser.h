@@ -1,0 +1,8 @@
+#pragma once
+
+// Parses an old binary workbook with libfreexl, of which only the texts are read. The library reads out of
+// bounds on some crafted files, so only the reading process (lumetra-xls) calls this.
+
+#include "platform/spreadsheet/XlsAnswer.h"
+
+XlsAnswer parseXls(const QString& path);
