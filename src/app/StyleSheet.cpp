@@ -1,11 +1,13 @@
 #include "app/StyleSheet.h"
 
 #include "app/AppSettings.h"
+#include "app/BuildSwitches.h"
 #include "app/Log.h"
 #include "app/WndHelper.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 
 #include <optional>
 
@@ -32,15 +34,33 @@ QString fontFamilyRule()
 
 void loadStyleSheet(int skin)
 {
-    const auto sheet = readSheet(QString(":/qss/%1/%1%2.qss").arg(getPlatformName()).arg(skin));
-    if (sheet)
-        qApp->setStyleSheet(fillStylePlaceholders(*sheet) + readSheet(":/qss/touchctrl.qss").value_or(""));
+    auto sheet = readSheet(QString(":/qss/%1/%1%2.qss").arg(getPlatformName()).arg(skin));
+    if (!sheet)
+        return;
+    // The touch build's rules come after the skin's, which they overrule.
+    if (isMobile())
+        *sheet += readSheet(":/qss/touch.qss").value_or("");
+    qApp->setStyleSheet(fillStylePlaceholders(*sheet) + readSheet(":/qss/touchctrl.qss").value_or(""));
 }
 
 QString fillStylePlaceholders(QString sheet)
 {
+    // The skin's push buttons have 3 pixels of padding and a pixel of border above and below, its fields
+    // 2 and 1, its tool buttons 1 and 1; a style sheet's minimum height leaves those out.
+    const int target = getTouchTargetSize();
+    const int textHeight = QFontMetrics(QApplication::font()).height();
+    // Even, so that a round one has its dot in the middle.
+    const int indicator = getIconSize().height() / 2 * 2;
+
     // A placeholder stands before the shorter ones that it begins with.
     const std::pair<const char*, QString> placeholders[] = {
+        {"@touchTarget", QString::number(target)},
+        {"@touchButton", QString::number(target - 8)},
+        {"@touchField", QString::number(target - 6)},
+        {"@touchTool", QString::number(target - 4)},
+        {"@touchItemPadding", QString::number(qMax(0, (target - textHeight) / 2))},
+        {"@touchIndicatorRadius", QString::number(indicator / 2 + 1)},
+        {"@touchIndicator", QString::number(indicator)},
         {"@iconSize", QString::number(getIconSize().height())},
         {"@lineHeight/8", QString::number(getLineHeight() / 8)},
         {"@lineHeight/4", QString::number(getLineHeight() / 4)},

@@ -96,6 +96,11 @@ int getBigIconSize()
     return metrics.iconSize.isValid() ? 8 * metrics.iconEdge / 3 : 64;
 }
 
+int getTouchTargetSize()
+{
+    return metrics.lineHeight + metrics.lineHeight / 2;
+}
+
 int getMobileWidth()
 {
     return metrics.mobileSize.width();

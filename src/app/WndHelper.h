@@ -22,6 +22,9 @@ int getLineHeight();
 QSize getIconSize();
 int getBigIconSize();
 
+/// The smallest edge of what a finger is to hit in the touch build: buttons, fields, rows and menu items.
+int getTouchTargetSize();
+
 /// The size of a window of the touch build.
 int getMobileWidth();
 int getMobileHeight();

@@ -38,6 +38,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -204,9 +205,36 @@ void MobileMultiAreaPage::addEditorTab(EditDlg* editor, const QString& title)
 {
     editor->setPage(m_page);
     editor->readPageContent();
-    m_ui->tab_page->addTab(editor, title);
+    addTab(editor, title);
     connect(editor, &EditDlg::pageChanged, this, &MobileMultiAreaPage::at_pageContentChanged);
     m_editors << editor;
+}
+
+void MobileMultiAreaPage::addTab(QWidget* content, const QString& title)
+{
+    // Forms made to be embedded with no margins of their own would meet the window's edges.
+    if (QLayout* layout = content->layout()) {
+        QMargins margins = layout->contentsMargins();
+        if (margins.left() == 0 && margins.right() == 0) {
+            const int side = getLineHeight() / 4;
+            margins.setLeft(side);
+            margins.setRight(side);
+            layout->setContentsMargins(margins);
+        }
+    }
+    // A layout, unlike the scroll area, makes a dialog a plain child widget.
+    auto* holder = new QWidget;
+    auto* holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->addWidget(content);
+
+    // An editor taller than what the window leaves it, in a long translation or a large font, scrolls.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(holder);
+    m_ui->tab_page->addTab(scroll, title);
 }
 
 void MobileMultiAreaPage::openPage(LedPage* page)
@@ -242,7 +270,7 @@ void MobileMultiAreaPage::openPage(LedPage* page)
     addEditorTab(new BorderDlg(nullptr), str::tr("Border"));
 
     m_siteWnd = new SiteWnd(page, nullptr);
-    m_ui->tab_page->addTab(m_siteWnd, str::tr("Pos"));
+    addTab(m_siteWnd, str::tr("Pos"));
     connect(m_siteWnd, &SiteWnd::posChanged, this, &MobileMultiAreaPage::at_editPosChanged);
 
     m_previewBar->setSelectVisible(m_program->childCount() > 1);

@@ -77,6 +77,7 @@ private:
     /// Takes the editors off their page before anything may delete it.
     void clearEditors();
     void addEditorTab(EditDlg* editor, const QString& title);
+    void addTab(QWidget* content, const QString& title);
     void showFrameCount();
     void markModified();
 

@@ -19,6 +19,7 @@
 #include "widgets/Overlay.h"
 #include "widgets/TopBar.h"
 #include "widgets/UiHelpers.h"
+#include "widgets/touch/CheckCellDelegate.h"
 
 #include <QCursor>
 #include <QHeaderView>
@@ -51,8 +52,8 @@ MobileMultiAreaProg::MobileMultiAreaProg(LedProject* project, QWidget* parent)
     tree->setIconSize(getIconSize());
     tree->header()->setSectionResizeMode(CaptionColumn, QHeaderView::Stretch);
     tree->header()->setSectionResizeMode(CheckColumn, QHeaderView::Fixed);
-    const int lh = getLineHeight();
-    tree->setColumnWidth(CheckColumn, lh + lh / 2);
+    tree->setColumnWidth(CheckColumn, getTouchTargetSize());
+    tree->setItemDelegateForColumn(CheckColumn, new CheckCellDelegate(tree));
     initTouchScroll(tree);
 
     m_bottomBar = new BottomToolBar(BottomToolBar::Program, this);
@@ -109,8 +110,7 @@ QTreeWidgetItem* MobileMultiAreaProg::createItem(ILedObj* obj)
         item->setIcon(CaptionColumn, uiIcon(icon));
     item->setData(CaptionColumn, IdRole, obj->getId());
     // Rows a finger can hit.
-    const int lh = getLineHeight();
-    item->setSizeHint(CaptionColumn, QSize(0, lh + lh / 2));
+    item->setSizeHint(CaptionColumn, QSize(0, getTouchTargetSize()));
     if (isCheckable(obj)) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(CheckColumn, obj->isSelected() ? Qt::Checked : Qt::Unchecked);
@@ -332,9 +332,9 @@ void MobileMultiAreaProg::at_treeLongPressed(QTreeWidgetItem* item)
     QMenu menu(this);
     menu.addAction(uiIcon("delete"), str::tr("Delete") + " \"" + QString(name).replace('&', "&&") + '"');
     // The menu stands above the finger.
+    menu.ensurePolished();
     const QSize size = menu.sizeHint();
-    const QPoint at = QCursor::pos() - QPoint(size.width() / 2, size.height());
-    if (!menu.exec(QPoint(qMax(0, at.x()), qMax(0, at.y()))))
+    if (!execMenu(menu, QCursor::pos() - QPoint(size.width() / 2, size.height())))
         return;
 
     if (ILedObj* still = ILedObj::findById(targetId); still && still->getParent()) {

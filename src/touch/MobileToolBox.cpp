@@ -132,7 +132,7 @@ void MobileToolBox::at_top_more_clicked()
         connect(menu.addAction(str::tr("Device Lock")), &QAction::triggered, this,
                 &MobileToolBox::at_device_lock_clicked);
     }
-    menu.exec(QCursor::pos());
+    execMenu(menu, QCursor::pos());
 }
 
 void MobileToolBox::at_about_clicked()

@@ -4,6 +4,7 @@
 #include "app/WndHelper.h"
 #include "model/Libstr.h"
 #include "screen/LedHelper.h"
+#include "widgets/UiHelpers.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -36,7 +37,7 @@ int PopAddMenu::Popup(bool programMenu, bool showTimeItems, bool withVideo, QWid
 {
     QMenu menu(parent ? parent : QApplication::activeWindow());
     fillMenu(menu, programMenu, showTimeItems, withVideo);
-    const QAction* chosen = menu.exec(QCursor::pos());
+    const QAction* chosen = execMenu(menu, QCursor::pos());
     return chosen ? chosen->data().toInt() : 0;
 }
 

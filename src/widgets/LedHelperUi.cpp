@@ -12,6 +12,7 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/UiHelpers.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QTreeWidgetItem>
 
@@ -53,7 +54,7 @@ int LedHelper::popupWindowMenu(const LedProgram& program, QWidget* parent)
         if (const LedPage* page = program.window(i)->page(0))
             addMenuAction(&menu, page->getDisplayName().replace('&', "&&"), i);
     }
-    const QAction* chosen = menu.exec(QCursor::pos());
+    const QAction* chosen = execMenu(menu, QCursor::pos());
     return chosen ? chosen->data().toInt() : -1;
 }
 

@@ -4,16 +4,94 @@
 #include "app/BuildSwitches.h"
 #include "app/Log.h"
 #include "app/Str.h"
+#include "app/WndHelper.h"
 #include "widgets/Overlay.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
 #include <QUrl>
+
+namespace {
+
+/// A message box that, in the touch build, stays narrower than the touch window: Qt gives a long text half
+/// the desktop's width.
+class FittingMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        // The box sizes itself on these two.
+        if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
+            fitWidth();
+        return handled;
+    }
+
+private:
+    void fitWidth()
+    {
+        const int widest = getMobileWidth() - getLineHeight();
+        if (!isMobile() || width() <= widest)
+            return;
+        auto* label = findChild<QLabel*>("qt_msgbox_label");
+        if (label)
+            label->setWordWrap(true);
+        setWidth(widest);
+        // Such as names joined without a blank.
+        if (label && label->minimumSizeHint().width() > label->width()) {
+            label->setText(breakLongWords(label->text(), label->fontMetrics(), label->width()));
+            setWidth(widest);
+        }
+        // As the box itself does: the wrapping just now asked for a layout that is done already.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+        // It was placed for its first width.
+        if (const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(window->frameGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+
+    void setWidth(int width)
+    {
+        layout()->activate();
+        setFixedSize(width, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                          : layout()->totalMinimumSize().height());
+        layout()->activate();
+    }
+
+    /// Lets a word wider than \a width break anywhere, as Qt lets it in a box at its own widest.
+    static QString breakLongWords(const QString& text, const QFontMetrics& metrics, int width)
+    {
+        constexpr QChar BreakHere(0x200B);
+        QStringList words = text.split(' ');
+        for (QString& word : words) {
+            if (metrics.horizontalAdvance(word) <= width)
+                continue;
+            QString broken;
+            for (const QChar c : word)
+                broken +=
+                    broken.isEmpty() || c == '\n' || c.isLowSurrogate() ? QString(c) : QString(BreakHere) + c;
+            word = broken;
+        }
+        return words.join(' ');
+    }
+};
+
+} // namespace
 
 QMessageBox::StandardButton showMessageBox(QWidget* parent, QMessageBox::Icon icon,
                                            QMessageBox::StandardButtons buttons, const QString& title,
                                            const QString& text, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, title, text, buttons, parent);
+    FittingMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);

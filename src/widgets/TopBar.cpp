@@ -2,19 +2,23 @@
 
 #include "app/BuildSwitches.h"
 #include "app/WndHelper.h"
+#include "widgets/UiHelpers.h"
 #include "widgets/touch/ClickableLabel.h"
 
 #include <QBoxLayout>
 
 namespace {
 
-/// Without an icon it is an empty space of a button's size.
+/// Without an icon it is an empty space of a button's size. The icon is a line high; the button, which a
+/// finger must hit, is the bar's height.
 ClickableLabel* createButton(const QString& objectName, const QString& iconName, QWidget* parent)
 {
-    const int edge = getLineHeight();
+    const int edge = getTouchTargetSize();
+    const int padding = (edge - getLineHeight()) / 2;
     auto* label = new ClickableLabel(parent);
     label->setObjectName(objectName);
     label->setFixedSize(edge, edge);
+    label->setContentsMargins(padding, padding, padding, padding);
     if (!iconName.isEmpty()) {
         label->setPixmap(QPixmap(uiIconPath(iconName)));
         label->setScaledContents(true);
@@ -32,7 +36,7 @@ TopBar::TopBar(bool more, const QString& title, QWidget* parent)
     setObjectName("TopBar");
     setAutoFillBackground(true);
     setAttribute(Qt::WA_StyledBackground);
-    setFixedHeight(line + line / 2);
+    setFixedHeight(getTouchTargetSize());
 
     ClickableLabel* backButton = createButton("lb_back", "back", this);
     ClickableLabel* moreButton = createButton("lb_more", more ? "menu" : "", this);
@@ -45,7 +49,7 @@ TopBar::TopBar(bool more, const QString& title, QWidget* parent)
     titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(line / 2, 0, line / 2, 0);
+    layout->setContentsMargins(line / 4, 0, line / 4, 0);
     layout->addWidget(backButton);
     layout->addWidget(titleLabel, 1);
     layout->addWidget(moreButton);
@@ -66,6 +70,9 @@ void setDialogTitle(QWidget* dialog, QBoxLayout* top, const QString& title)
 {
     dialog->setWindowTitle(title);
     dialog->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    if (isMobile())
-        top->insertWidget(0, new TopBar(false, title, dialog));
+    if (!isMobile())
+        return;
+    top->insertWidget(0, new TopBar(false, title, dialog));
+    // A dialog with a title bar is a page of the touch window, which it covers.
+    resizeForMobile(dialog);
 }

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -44,10 +45,54 @@ void resizeToMainWindow(QWidget* widget)
         widget->resize(mainWindow->size());
 }
 
+namespace {
+
+/// Lays a page of the touch window exactly over the window that opened it each time it is shown: centred
+/// by its frame, it would stand a title bar higher and leave the bottom of the other one showing.
+class CoverParentWindow : public QObject
+{
+public:
+    static constexpr const char* Name = "coverParentWindow";
+
+    explicit CoverParentWindow(QWidget* page)
+        : QObject(page)
+    {
+        setObjectName(Name);
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            // The window system frames the page only once it is shown.
+            QTimer::singleShot(0, this, [page = static_cast<QWidget*>(watched)] { cover(page); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void cover(QWidget* page)
+    {
+        const QWidget* owner = page->parentWidget() ? page->parentWidget()->window() : nullptr;
+        if (!owner || !page->isVisible())
+            return;
+        const QPoint offset = owner->geometry().topLeft() - page->geometry().topLeft();
+        if (!offset.isNull())
+            page->move(page->pos() + offset);
+    }
+};
+
+} // namespace
+
 void resizeForMobile(QWidget* widget)
 {
-    if (isMobile())
-        widget->setFixedSize(getMobileWidth(), getMobileHeight());
+    if (!isMobile())
+        return;
+    widget->setFixedSize(getMobileWidth(), getMobileHeight());
+    if (widget->isWindow() && widget->parentWidget()
+        && !widget->findChild<QObject*>(CoverParentWindow::Name, Qt::FindDirectChildrenOnly))
+        new CoverParentWindow(widget);
 }
 
 void centerOnParent(QWidget* widget)
@@ -61,6 +106,26 @@ void centerOnParent(QWidget* widget)
 bool isPointInWidget(const QPoint& global, const QWidget* widget)
 {
     return widget->rect().contains(widget->mapFromGlobal(global));
+}
+
+QPoint placeInside(const QRect& area, const QSize& size, const QPoint& at)
+{
+    // Too big to fit: it begins at the area's top or left edge and runs past the other one.
+    const int x = qMax(area.left(), qMin(at.x(), area.left() + area.width() - size.width()));
+    const int y = qMax(area.top(), qMin(at.y(), area.top() + area.height() - size.height()));
+    return {x, y};
+}
+
+QAction* execMenu(QMenu& menu, const QPoint& at)
+{
+    const QWidget* parent = menu.parentWidget();
+    if (!isMobile() || !parent)
+        return menu.exec(at);
+    const QWidget* window = parent->window();
+    const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+    // The style sheet gives the items their size.
+    menu.ensurePolished();
+    return menu.exec(placeInside(area, menu.sizeHint(), at));
 }
 
 int calcFitZoom(int screenWidth, int screenHeight, int areaWidth, int areaHeight, int min, int max, int step)

@@ -14,6 +14,8 @@ class QLabel;
 class QMenu;
 class QObject;
 class QPoint;
+class QRect;
+class QSize;
 class QTableView;
 class QTextEdit;
 class QTimeEdit;
@@ -35,6 +37,14 @@ void resizeForMobile(QWidget* widget);
 void centerOnParent(QWidget* widget);
 
 bool isPointInWidget(const QPoint& global, const QWidget* widget);
+
+/// Where something of \a size that is to stand at \a at goes so that it lies within \a area, as far as it
+/// can.
+QPoint placeInside(const QRect& area, const QSize& size, const QPoint& at);
+
+/// Runs the menu with its top left corner at the global point \a at. In the touch build, where the window
+/// is all that the user sees, it is kept inside the window of the menu's parent.
+QAction* execMenu(QMenu& menu, const QPoint& at);
 
 /// The zoom in percent, a multiple of \a step from \a min to \a max, at which a screen fits into an area.
 /// Screens under 32 pixels high are never shrunk.

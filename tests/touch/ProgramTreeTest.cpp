@@ -95,6 +95,13 @@ TEST_F(ProgramTreeTest, ShowsScreenProgramAndPageAndTicksProgramsOneByOneOrAll)
     EXPECT_TRUE(second.isSelected());
     EXPECT_FALSE(program.isSelected());
     EXPECT_TRUE(removeEnabled(dialog));
+
+    // The box is smaller than a finger; its cell is not.
+    QTreeWidget& view = tree(dialog);
+    const QRect cell = view.visualItemRect(itemOf(dialog, program));
+    const int edge = view.columnViewportPosition(CheckColumn) + view.columnWidth(CheckColumn) - 2;
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(edge, cell.bottom() - 1));
+    EXPECT_TRUE(program.isSelected());
 }
 
 TEST_F(ProgramTreeTest, ANewProgramOpensInTheEditorAndTheTickedOnesAreRemovedAtOnce)
