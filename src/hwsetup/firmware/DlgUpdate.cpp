@@ -78,8 +78,6 @@ void DlgUpdate::on_btn_start_clicked()
     setButtonsEnabled(true);
 }
 
-void DlgUpdate::on_btn_udisk_clicked() { }
-
 void DlgUpdate::on_btn_close_clicked()
 {
     reject();

@@ -31,7 +31,6 @@ protected:
 private slots:
     void on_btn_open_clicked();
     void on_btn_start_clicked();
-    void on_btn_udisk_clicked();
     void on_btn_close_clicked();
 
 private:

@@ -39,8 +39,6 @@ private slots:
     void on_rb_remote_clicked();
     void on_btn_setup_clicked();
     void on_edt_ap_name_textChanged(const QString& text);
-    void on_cmb_encoding_currentIndexChanged(int index);
-    void on_edt_lan_ssid_textChanged(const QString& text);
     void on_lb_sn_linkActivated(const QString& link);
     void on_btn_copy_clicked();
     void on_btn_refresh_clicked();
@@ -61,8 +59,6 @@ private:
 
     std::unique_ptr<Ui::DlgWifi> m_ui;
     LedScreen* m_screen;
-    /// What "Text Encoding:" shows; the card is sent UTF-8 in any case.
-    int m_encoding = 0;
     int m_mode = 1;
     int m_firstTopMargin = -1;
     WifiInfoList m_wifiInfo;
