@@ -100,8 +100,6 @@ void EditHelper::initCtrl(QWidget* dialog, LedHtmlPage* page, ClickableEdit* edi
     m_dialog = dialog;
     m_page = page;
     m_edit = edit;
-    m_cmbAction = action;
-    m_cmbSpeed = speed;
     m_spinHold = hold;
     m_cmbFont = font;
     m_cmbSize = size;

@@ -152,8 +152,6 @@ private:
     QComboBox* m_cmbFont = nullptr;
     QComboBox* m_cmbColor = nullptr;
     QComboBox* m_cmbBkColor = nullptr;
-    QComboBox* m_cmbSpeed = nullptr;
-    QComboBox* m_cmbAction = nullptr;
     QSpinBox* m_spinHold = nullptr;
 
     QString m_lastHtml;

@@ -63,7 +63,6 @@ private slots:
     void on_btn_del_3d_clicked();
 
 private:
-    bool chooseLists(ResType type);
     void fillList(QListWidget* list, ResTool* tool, ResFrom from);
     QListWidgetItem* makeItem(QListWidget* list, const ResItem& item, bool append);
     void setCurrent(QListWidgetItem* entry, ResTool* tool, ResFrom from);

@@ -31,9 +31,6 @@ public:
     QStringList fontNames() const;
     QStringList actionNames() const;
 
-    bool isListLoaded() const { return m_listLoaded; }
-    bool areTexturesDone() const { return m_texturesDone; }
-
 signals:
     void downloadEnd(bool succeed, const QString& name);
     void loadResEnd(bool succeed);

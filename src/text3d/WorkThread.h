@@ -25,8 +25,6 @@ public:
     // Set these only while the thread is not running.
     void setMode(Mode mode) { m_mode = mode; }
     void setPictureUrl(const QUrl& url) { m_pictureUrl = url; }
-    /// The texture list is fetched once a run of the program; after that only missing textures are.
-    void setListFetched(bool fetched) { m_listFetched = fetched; }
 
     /// Drops the request under way and waits until the thread has ended.
     void stop();
@@ -52,5 +50,6 @@ private:
     QUrl m_pictureUrl;
     QString m_dir; ///< where generated 3D pictures go
     bool m_loaded = false;
+    /// The texture list is fetched once a run of the program; after that only missing textures are.
     bool m_listFetched = false;
 };

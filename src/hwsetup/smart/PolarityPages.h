@@ -20,8 +20,6 @@ class PolarityPage : public SwitchingPage
     Q_OBJECT
 
 public:
-    /// 0 for state A, 1 for B.
-    int shownState() const { return m_state; }
     /// Tells the card to show the state.
     void sendState();
 

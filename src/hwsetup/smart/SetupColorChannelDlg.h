@@ -30,7 +30,6 @@ public:
     /// The RGB order as the XML family stores it.
     int getRgbSequence() const;
     void sendChannel();
-    int currentChannel() const { return m_channel; }
 
 private slots:
     void on_rb_a_clicked();
