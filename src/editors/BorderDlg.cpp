@@ -1,7 +1,6 @@
 #include "editors/BorderDlg.h"
 
 #include "app/AppSettings.h"
-#include "app/Log.h"
 #include "app/Str.h"
 #include "editors/NameLabel.h"
 #include "editors/PageControls.h"

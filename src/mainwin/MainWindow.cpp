@@ -1,9 +1,7 @@
 #include "mainwin/MainWindow.h"
 
-#include "app/AppPaths.h"
 #include "app/AppSettings.h"
 #include "app/Language.h"
-#include "app/Log.h"
 #include "app/Str.h"
 #include "app/StyleSheet.h"
 #include "app/WndHelper.h"

@@ -8,7 +8,6 @@
 #include "app/Str.h"
 #include "app/Version.h"
 #include "mainwin/MainWindow.h"
-#include "mainwin/WinToolBar.h"
 #include "mainwin/view/PreviewToolBar.h"
 #include "mainwin/view/ScreenWnd.h"
 #include "model/LedGroup.h"

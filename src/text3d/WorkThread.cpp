@@ -1,6 +1,5 @@
 #include "text3d/WorkThread.h"
 
-#include "app/AppSettings.h"
 #include "app/HttpTransfer.h"
 #include "app/Log.h"
 #include "app/WebService.h"

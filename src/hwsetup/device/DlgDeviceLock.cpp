@@ -6,7 +6,6 @@
 #include "screen/LedScreen.h"
 #include "ui_DlgDeviceLock.h"
 #include "widgets/CommandResult.h"
-#include "widgets/MessageBoxes.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,5 @@
 #include "hwsetup/panel/MobilePanelSetup.h"
 
-#include "app/AppSettings.h"
 #include "app/BuildSwitches.h"
 #include "app/Log.h"
 #include "app/Str.h"
