@@ -45,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace {
@@ -179,6 +180,37 @@ protected:
         const QRect tick =
             tree().style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &tree());
         QTest::mouseClick(tree().viewport(), Qt::LeftButton, {}, tick.center());
+    }
+
+    enum PageKinds { AllKinds, WithoutTableAndVideo };
+
+    /// Adds a page of each kind in turn to a fresh sample, on a one-colour screen of a standard card and on a
+    /// full-colour one of an RK card, and runs \a check on each with the new page chosen.
+    void forEachNewPage(PageKinds kinds, const std::function<void()>& check)
+    {
+        using Add = void (MainWindow::*)();
+        std::vector<std::pair<const char*, Add>> adds = {
+            {"text", &MainWindow::at_add_text},           {"image", &MainWindow::at_add_image},
+            {"animate", &MainWindow::at_add_animate},     {"clock", &MainWindow::at_add_clock},
+            {"date", &MainWindow::at_add_time},           {"temperature", &MainWindow::at_add_temperature},
+            {"countdown", &MainWindow::at_add_countdown}, {"stopwatch", &MainWindow::at_add_stopwatch},
+            {"counter", &MainWindow::at_add_counter},     {"custom", &MainWindow::at_add_custom_area},
+            {"album", &MainWindow::at_add_photo_area},
+        };
+        if (kinds == AllKinds)
+            adds.insert(adds.begin() + 3,
+                        {{"table", &MainWindow::at_add_table}, {"video", &MainWindow::at_add_video}});
+        for (const CardClass card : {CardClass::Standard, CardClass::Rkxx}) {
+            for (const auto& [what, add] : adds) {
+                SCOPED_TRACE(std::string(what) + (card == CardClass::Rkxx ? " on RK" : " on standard"));
+                openSample();
+                screen(0).setCardClass(card);
+                screen(0).setColorType(card == CardClass::Rkxx ? 3 : 0);
+                clickItem("P1");
+                (window.*add)();
+                check();
+            }
+        }
     }
 
     /// Picks the entry of the context menu on the item; returns whether it was enabled.
@@ -770,38 +802,19 @@ TEST_F(MainWindowTree, RandomEditsWhileThePreviewPlays)
 
 TEST_F(MainWindowTree, MerelyShowingAPagesEditorsChangesNothingInIt)
 {
-    using Add = void (MainWindow::*)();
-    const std::vector<std::pair<const char*, Add>> adds = {
-        {"text", &MainWindow::at_add_text},           {"image", &MainWindow::at_add_image},
-        {"animate", &MainWindow::at_add_animate},     {"table", &MainWindow::at_add_table},
-        {"video", &MainWindow::at_add_video},         {"clock", &MainWindow::at_add_clock},
-        {"date", &MainWindow::at_add_time},           {"temperature", &MainWindow::at_add_temperature},
-        {"countdown", &MainWindow::at_add_countdown}, {"stopwatch", &MainWindow::at_add_stopwatch},
-        {"counter", &MainWindow::at_add_counter},     {"custom", &MainWindow::at_add_custom_area},
-        {"album", &MainWindow::at_add_photo_area},
-    };
-    // A one-colour screen of a standard card and a full-colour one of an RK card.
-    for (const CardClass card : {CardClass::Standard, CardClass::Rkxx}) {
-        for (const auto& [what, add] : adds) {
-            SCOPED_TRACE(std::string(what) + (card == CardClass::Rkxx ? " on RK" : " on standard"));
-            openSample();
-            screen(0).setCardClass(card);
-            screen(0).setColorType(card == CardClass::Rkxx ? 3 : 0);
-            clickItem("P1");
-            (window.*add)();
-            const QString path = folder.filePath("shown.vexaprj");
-            ASSERT_TRUE(window.saveProject(path));
-            const QByteArray saved = readFile(path);
+    forEachNewPage(AllKinds, [&] {
+        const QString path = folder.filePath("shown.vexaprj");
+        ASSERT_TRUE(window.saveProject(path));
+        const QByteArray saved = readFile(path);
 
-            // Away and back again: the editors are made anew and fill themselves from the page.
-            const QString added = currentCaption();
-            clickItem("P1");
-            clickItem(added);
-            EXPECT_FALSE(window.project().isModified());
-            ASSERT_TRUE(window.saveProject(path));
-            EXPECT_EQ(readFile(path), saved);
-        }
-    }
+        // Away and back again: the editors are made anew and fill themselves from the page.
+        const QString added = currentCaption();
+        clickItem("P1");
+        clickItem(added);
+        EXPECT_FALSE(window.project().isModified());
+        ASSERT_TRUE(window.saveProject(path));
+        EXPECT_EQ(readFile(path), saved);
+    });
 }
 
 TEST_F(MainWindowTree, AFormattedTableItsPastedCopyAndATableOnAnotherScreenSurviveARestart)
@@ -933,45 +946,28 @@ void changeEveryControl(QWidget& panel)
 // The video editor has nothing to change but its file, which its own tests choose.
 TEST_F(MainWindowTree, EveryControlOfEveryEditorIsFoundAsItWasLeftAfterARestart)
 {
-    using Add = void (MainWindow::*)();
-    const std::vector<std::pair<const char*, Add>> adds = {
-        {"text", &MainWindow::at_add_text},           {"image", &MainWindow::at_add_image},
-        {"animate", &MainWindow::at_add_animate},     {"clock", &MainWindow::at_add_clock},
-        {"date", &MainWindow::at_add_time},           {"temperature", &MainWindow::at_add_temperature},
-        {"countdown", &MainWindow::at_add_countdown}, {"stopwatch", &MainWindow::at_add_stopwatch},
-        {"counter", &MainWindow::at_add_counter},     {"custom", &MainWindow::at_add_custom_area},
-        {"album", &MainWindow::at_add_photo_area},
-    };
-    for (const CardClass card : {CardClass::Standard, CardClass::Rkxx}) {
-        for (const auto& [what, add] : adds) {
-            SCOPED_TRACE(std::string(what) + (card == CardClass::Rkxx ? " on RK" : " on standard"));
-            openSample();
-            screen(0).setCardClass(card);
-            screen(0).setColorType(card == CardClass::Rkxx ? 3 : 0);
-            clickItem("P1");
-            (window.*add)();
-            const QString added = currentCaption();
-            QWidget& panel = child(window, "main_bottom");
-            const QStringList before = controlsOf(panel);
-            changeEveryControl(panel);
-            const QStringList left = controlsOf(panel);
-            EXPECT_NE(left, before);
-            const QString path = folder.filePath("edited.vexaprj");
-            ASSERT_TRUE(window.saveProject(path));
+    forEachNewPage(WithoutTableAndVideo, [&] {
+        const QString added = currentCaption();
+        QWidget& panel = child(window, "main_bottom");
+        const QStringList before = controlsOf(panel);
+        changeEveryControl(panel);
+        const QStringList left = controlsOf(panel);
+        EXPECT_NE(left, before);
+        const QString path = folder.filePath("edited.vexaprj");
+        ASSERT_TRUE(window.saveProject(path));
 
-            ASSERT_TRUE(window.openProject(QString()));
-            ASSERT_TRUE(window.openProject(path));
-            clickItem(added);
-            const QStringList found = controlsOf(panel);
-            for (int i = 0; i < std::max(left.size(), found.size()); ++i) {
-                if (left.value(i) != found.value(i)) {
-                    ADD_FAILURE() << "left " << qPrintable(left.value(i)) << " found "
-                                  << qPrintable(found.value(i));
-                    break;
-                }
+        ASSERT_TRUE(window.openProject(QString()));
+        ASSERT_TRUE(window.openProject(path));
+        clickItem(added);
+        const QStringList found = controlsOf(panel);
+        for (int i = 0; i < std::max(left.size(), found.size()); ++i) {
+            if (left.value(i) != found.value(i)) {
+                ADD_FAILURE() << "left " << qPrintable(left.value(i)) << " found "
+                              << qPrintable(found.value(i));
+                break;
             }
         }
-    }
+    });
 }
 
 TEST_F(MainWindowTree, ThePagesPositionPanelShowsItsLongestEntriesWhole)
