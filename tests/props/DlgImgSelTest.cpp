@@ -76,6 +76,16 @@ void clickEntry(QListWidget& list, int row)
     QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, place, 100);
 }
 
+/// Asks the 3D dialog for a preview that cannot be made, and closes it.
+void previewFailsAndCloses(QDialog& creator)
+{
+    click(creator, "btn_preview");
+    EXPECT_THAT(child<QLabel>(creator, "lb_state").text().toStdString(),
+                testing::HasSubstr("Failed to create a 3D image"));
+    EXPECT_FALSE(child<QPushButton>(creator, "btn_save").isEnabled());
+    creator.reject();
+}
+
 bool waitFor(const std::function<bool()>& condition)
 {
     return QTest::qWaitFor(condition, 5000);
@@ -272,11 +282,7 @@ TEST_F(ImageSelector, AnAddedAndDeleted3dPictureLeavesNothingBehind)
     answers.expect([&](QDialog& creator) {
         EXPECT_EQ(child<QLineEdit>(creator, "edit_width").text(), "96");
         type(creator, "edit_width", "0");
-        click(creator, "btn_preview");
-        EXPECT_THAT(child<QLabel>(creator, "lb_state").text().toStdString(),
-                    testing::HasSubstr("Failed to create a 3D image"));
-        EXPECT_FALSE(child<QPushButton>(creator, "btn_save").isEnabled());
-        creator.reject();
+        previewFailsAndCloses(creator);
     });
     click(dialog, "btn_add_3d");
     EXPECT_EQ(list.count(), 0);
@@ -322,13 +328,7 @@ TEST_F(ImageSelector, DISABLED_The3dDialogWithoutOpenGl)
     DlgImgSel dialog(int(ResType::ImagePage), int(ResFrom::Generated3d), "", nullptr);
     dialog.setScreenSize(96, 32);
     ModalAnswers answers;
-    answers.expect([&](QDialog& creator) {
-        click(creator, "btn_preview");
-        EXPECT_THAT(child<QLabel>(creator, "lb_state").text().toStdString(),
-                    testing::HasSubstr("Failed to create a 3D image"));
-        EXPECT_FALSE(child<QPushButton>(creator, "btn_save").isEnabled());
-        creator.reject();
-    });
+    answers.expect(previewFailsAndCloses);
     click(dialog, "btn_add_3d");
     EXPECT_EQ(child<QListWidget>(dialog, "lst_3d").count(), 0);
     EXPECT_TRUE(answers.isDone());
