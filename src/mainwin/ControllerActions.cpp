@@ -176,12 +176,8 @@ void MainWindow::at_search_panel_option()
 
 void MainWindow::at_read_project_form_card()
 {
-    if (!m_screen)
+    if (!m_screen || !LedHelper::reachCard(this, *m_screen))
         return;
-    if (!m_screen->cmdReadVersion(false)) {
-        messageBox(false, this, str::tr("Error"), str::tr("Can't connect to controller."));
-        return;
-    }
     // What is read back replaces the project on screen, which is saved first, as Open does.
     if (!at_save_project())
         return;

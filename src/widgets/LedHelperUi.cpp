@@ -58,6 +58,14 @@ int LedHelper::popupWindowMenu(const LedProgram& program, QWidget* parent)
     return chosen ? chosen->data().toInt() : -1;
 }
 
+bool LedHelper::reachCard(QWidget* parent, LedScreen& screen)
+{
+    if (screen.cmdReadVersion(false))
+        return true;
+    messageBox(false, parent, str::tr("Error"), str::tr("Can't connect to controller."));
+    return false;
+}
+
 void LedHelper::setSendRunner(SendRunner runner)
 {
     sendRunner() = std::move(runner);
@@ -66,11 +74,7 @@ void LedHelper::setSendRunner(SendRunner runner)
 void LedHelper::sendOneProgram(QWidget* parent, LedScreen& screen, const LedProgram& program)
 {
     Q_ASSERT(sendRunner());
-    if (!screen.cmdReadVersion(false)) {
-        messageBox(false, parent, str::tr("Error"), str::tr("Can't connect to controller."));
-        return;
-    }
-    if (!checkDeviceCompat(screen.getXDataMap(), parent))
+    if (!reachCard(parent, screen) || !checkDeviceCompat(screen.getXDataMap(), parent))
         return;
 
     const QStringList selection = selectedChildIds(screen);

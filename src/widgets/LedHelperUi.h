@@ -22,6 +22,9 @@ void checkChildren(ILedObj& object, bool checked, QTreeWidgetItem& item, int col
 /// Lets the user choose, at the mouse, among the windows that have a page. Returns the window's index or -1.
 int popupWindowMenu(const LedProgram& program, QWidget* parent);
 
+/// Whether the card answers, read afresh; when it does not, the user is told in a box over \a parent.
+bool reachCard(QWidget* parent, LedScreen& screen);
+
 /// Sends the screen's selected programs behind a progress dialog. The main window, which owns that dialog,
 /// installs it for the dialogs below.
 using SendRunner = std::function<void(QWidget* parent, LedScreen& screen)>;
