@@ -2,6 +2,7 @@
 
 #include "editors/AnimateDlg.h"
 #include "editors/BorderDlg.h"
+#include "editors/Editing.h"
 #include "pages/animate/LedAnimatePage.h"
 #include "pages/text/LedTextPage.h"
 #include "props/PictureRow.h"
@@ -58,23 +59,9 @@ private:
     }};
 };
 
-void open(EditDlg& editor, LedPage& page)
-{
-    editor.setPage(&page);
-    editor.readPageContent();
-}
-
 void clickPicture(EditDlg& editor)
 {
     QTest::mouseClick(&child(editor, "lb_img"), Qt::LeftButton);
-}
-
-QList<int> changeTypes(const QSignalSpy& spy)
-{
-    QList<int> types;
-    for (const QVariantList& arguments : spy)
-        types << arguments.at(0).toInt();
-    return types;
 }
 
 class AnimateEditor : public ShellTest
@@ -100,12 +87,7 @@ TEST_F(AnimateEditor, ShowsThePageAndReadingChangesNothing)
     page.setColor(QColor(0, 255, 0));
     page.setBackgroundEnabled(true);
     page.setBackground({"[stars].gif", ResFrom::Downloaded, 0});
-    const QString saved = toXmlText(page);
-
-    QSignalSpy changes(&editor, &EditDlg::pageChanged);
-    open(editor, page);
-    EXPECT_EQ(toXmlText(page), saved);
-    EXPECT_EQ(changes.count(), 0);
+    EXPECT_TRUE(readsQuietly(editor, page));
 
     EXPECT_EQ(child<QComboBox>(editor, "cmb_type").currentText(), "Fly to Left");
     EXPECT_EQ(child<QComboBox>(editor, "cmb_type").count(), 15);

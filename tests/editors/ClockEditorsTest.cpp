@@ -3,6 +3,7 @@
 #include "editors/EditClockDlg.h"
 #include "editors/EditClockLagDlg.h"
 #include "editors/EditClockTextDlg.h"
+#include "editors/Editing.h"
 #include "pages/live/LedClockPage.h"
 #include "pages/live/WallClock.h"
 #include "support/Shell.h"
@@ -22,12 +23,6 @@
 namespace {
 
 using ClockEditors = ShellTest;
-
-void open(EditDlg& editor, LedPage& page)
-{
-    editor.setPage(&page);
-    editor.readPageContent();
-}
 
 QImage shown(LedPage& page)
 {

@@ -11,6 +11,7 @@
 #include "editors/EditRamCounterDlg.h"
 #include "editors/EditRamCustomDlg.h"
 #include "editors/EditRamStopWatchDlg.h"
+#include "editors/Editing.h"
 #include "pages/live/LedCountPage.h"
 #include "pages/live/LedRamCounterPage.h"
 #include "pages/live/LedRamStopwatchPage.h"
@@ -113,14 +114,8 @@ TEST_F(CountingEditors, ReadingAPageLeavesItAsItWas)
     for (const EditorKind& kind : editorKinds()) {
         TestTree tree({128, 32}, 3, RkxxCard);
         LedPage& page = kind.addPage(tree);
-        const QString before = toXmlText(page);
         const std::unique_ptr<EditDlg> editor = kind.make();
-        // Connected too early on purpose: reading must stay silent by itself.
-        QSignalSpy changes(editor.get(), &EditDlg::pageChanged);
-        editor->setPage(&page);
-        editor->readPageContent();
-        EXPECT_EQ(changes.count(), 0) << kind.name;
-        EXPECT_EQ(toXmlText(page), before) << kind.name;
+        EXPECT_TRUE(readsQuietly(*editor, page)) << kind.name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "editors/EditAnimateDlg.h"
 #include "editors/EditRamTextDlg.h"
 #include "editors/EditTextDlg.h"
+#include "editors/Editing.h"
 #include "editors/PageControls.h"
 #include "pages/live/LedRamCounterPage.h"
 #include "pages/live/LedRamStopwatchPage.h"
@@ -66,12 +67,6 @@ void save(LedProject& project)
 {
     const QTemporaryDir folder;
     ASSERT_TRUE(project.saveToFile(folder.filePath("saved.vexaprj")));
-}
-
-void acceptFont(QDialog& dialog, const QString& size)
-{
-    type(dialog, "edit_size", size);
-    click(*child<QDialogButtonBox>(dialog, "buttonBox").button(QDialogButtonBox::Ok));
 }
 
 } // namespace
@@ -184,10 +179,7 @@ TEST_F(EditorBase, ColourListsShowTheStoredColour)
         editor.readPageContent();
 
         const auto& combo = child<QComboBox>(editor, "cmb_color");
-        QStringList items;
-        for (int i = 0; i < combo.count(); ++i)
-            items.append(combo.itemText(i));
-        EXPECT_EQ(items, c.items) << QColor(c.stored).name().toStdString();
+        EXPECT_EQ(itemsOf(combo), c.items) << QColor(c.stored).name().toStdString();
         EXPECT_EQ(combo.currentIndex(), c.current) << QColor(c.stored).name().toStdString();
         if (c.current == 7) {
             EXPECT_EQ(swatchColor(combo, 7), QColor(c.stored));
@@ -248,10 +240,8 @@ TEST_F(EditorBase, TheCustomFontEntryOpensTheFontPicker)
     editor.readPageContent();
     QSignalSpy changes(&editor, &EditDlg::pageChanged);
 
-    QStringList items;
-    for (int i = 0; i < editor.combo->count(); ++i)
-        items.append(editor.combo->itemText(i));
-    EXPECT_EQ(items, (QStringList{"Tiny", "Little", "Small", "Medium", "Large", "Cust:Liberation Sans,14"}));
+    EXPECT_EQ(itemsOf(*editor.combo),
+              (QStringList{"Tiny", "Little", "Small", "Medium", "Large", "Cust:Liberation Sans,14"}));
     EXPECT_EQ(editor.combo->currentIndex(), 2);
 
     {

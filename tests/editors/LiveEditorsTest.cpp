@@ -9,6 +9,7 @@
 #include "editors/EditClockTextDlg.h"
 #include "editors/EditTempDlg.h"
 #include "editors/EditTimeDlg.h"
+#include "editors/Editing.h"
 #include "model/LibConfig.h"
 #include "pages/live/LedClockPage.h"
 #include "pages/live/LedDatePage.h"
@@ -128,14 +129,8 @@ TEST_F(LiveEditors, ReadingAPageChangesNothingInIt)
 
     for (const EditorCase& c : Editors) {
         LedPage& page = pages.of(c.pageType);
-        const QString before = toXmlText(page);
         const auto editor = c.make();
-        // Connected too early on purpose: reading must stay silent.
-        QSignalSpy changes(editor.get(), &EditDlg::pageChanged);
-        editor->setPage(&page);
-        editor->readPageContent();
-        EXPECT_EQ(toXmlText(page), before) << c.name;
-        EXPECT_EQ(changes.count(), 0) << c.name;
+        EXPECT_TRUE(readsQuietly(*editor, page)) << c.name;
     }
     EXPECT_FALSE(pages.tree.project.isModified());
 }

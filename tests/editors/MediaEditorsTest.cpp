@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "editors/EditImageDlg.h"
 #include "editors/EditVideoDlg.h"
+#include "editors/Editing.h"
 #include "pages/media/LedImagePage.h"
 #include "pages/media/LedVideoPage.h"
 #include "pages/text/LedTextPage.h"
@@ -25,20 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void open(EditDlg& editor, LedPage& page)
-{
-    editor.setPage(&page);
-    editor.readPageContent();
-}
-
-QList<int> changeTypes(const QSignalSpy& spy)
-{
-    QList<int> types;
-    for (const QVariantList& arguments : spy)
-        types << arguments.at(0).toInt();
-    return types;
-}
 
 std::function<void(QDialog&)> answerColor(const QColor& color)
 {
@@ -66,11 +53,7 @@ TEST_F(ImageEditor, ShowsThePageAndReadingChangesNothing)
     page.setRmColorRange(40);
     page.setRmLighter(7);
     page.setFillColor(qRgb(255, 128, 0));
-    const QString saved = toXmlText(page);
-    QSignalSpy changes(&editor, &EditDlg::pageChanged);
-    open(editor, page);
-    EXPECT_EQ(toXmlText(page), saved);
-    EXPECT_EQ(changes.count(), 0);
+    EXPECT_TRUE(readsQuietly(editor, page));
 
     EXPECT_EQ(child<QComboBox>(editor, "cmb_speed_type").currentText(), "-");
     EXPECT_EQ(child<QComboBox>(editor, "cmb_speed").currentText(), "3");
