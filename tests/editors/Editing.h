@@ -6,7 +6,6 @@
 #include "support/TestTree.h"
 #include "support/Ui.h"
 
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -18,14 +17,6 @@ inline void open(EditDlg& editor, LedPage& page)
 {
     editor.setPage(&page);
     editor.readPageContent();
-}
-
-inline QStringList itemsOf(const QComboBox& combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items.append(combo.itemText(i));
-    return items;
 }
 
 /// The types of the changes that a spy on pageChanged() has seen.

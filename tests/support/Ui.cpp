@@ -73,6 +73,14 @@ void choose(const QObject& parent, const QString& name, int index)
         emit box.textActivated(text);
 }
 
+QStringList itemsOf(const QComboBox& combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items.append(combo.itemText(i));
+    return items;
+}
+
 ModalAnswers::ModalAnswers()
 {
     QObject::connect(&m_timer, &QTimer::timeout, [this] { lookForDialog(); });

@@ -10,6 +10,8 @@
 #include <deque>
 #include <functional>
 
+class QComboBox;
+
 /// The descendant with that object name; ends the test when there is none.
 template <typename Widget = QWidget>
 Widget& child(const QObject& parent, const QString& name)
@@ -32,6 +34,9 @@ void type(const QObject& parent, const QString& name, const QString& text);
 
 /// Picks an item of a combo box, with the signals of a user's choice.
 void choose(const QObject& parent, const QString& name, int index);
+
+/// The texts of a combo box's items, in order.
+QStringList itemsOf(const QComboBox& combo);
 
 /// Deals with the modal dialogs that open while it lives, in the order of the expectations. A dialog
 /// that was not expected is rejected and fails the test, and so does an expectation that is left over.
