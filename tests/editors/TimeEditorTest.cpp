@@ -1,6 +1,7 @@
 // The editor of date and time pages.
 
 #include "editors/EditTimeDlg.h"
+#include "editors/Editing.h"
 #include "pages/live/LedDatePage.h"
 #include "props/catalog/FontRegistry.h"
 #include "support/Shell.h"
@@ -21,11 +22,7 @@ namespace {
 class TimeEditor : public ShellTest
 {
 protected:
-    TimeEditor()
-    {
-        m_editor.setPage(&m_date);
-        m_editor.readPageContent();
-    }
+    TimeEditor() { open(m_editor, m_date); }
 
     QComboBox& list(const char* name) { return child<QComboBox>(m_editor, name); }
 
@@ -33,13 +30,6 @@ protected:
     LedDatePage& m_date = m_tree.addPage<LedDatePage>();
     EditTimeDlg m_editor{nullptr};
 };
-
-/// An editor on a page that a test has set up first.
-void reopen(EditTimeDlg& editor, LedDatePage& page)
-{
-    editor.setPage(&page);
-    editor.readPageContent();
-}
 
 } // namespace
 
@@ -86,7 +76,7 @@ TEST_F(TimeEditor, APartThatIsOffOffersNeitherStyleNorColour)
     auto& date = m_tree.addPage<LedDatePage>();
     date.setWeekEnabled(false);
     EditTimeDlg editor(nullptr);
-    reopen(editor, date);
+    open(editor, date);
     EXPECT_FALSE(child<QCheckBox>(editor, "chk_week").isChecked());
     EXPECT_FALSE(child<QWidget>(editor, "cmb_week").isEnabled());
     EXPECT_FALSE(child<QWidget>(editor, "cmb_week_color").isEnabled());
@@ -126,7 +116,7 @@ TEST_F(TimeEditor, TheLagIsShownAndChangedPartByPart)
 {
     m_date.setAddMinutes(-125);
     EditTimeDlg editor(nullptr);
-    reopen(editor, m_date);
+    open(editor, m_date);
     EXPECT_EQ(child<QComboBox>(editor, "cmb_lag").currentText(), "-");
     EXPECT_EQ(child<QComboBox>(editor, "cmb_lag_hour").currentText(), "2");
     EXPECT_EQ(child<QComboBox>(editor, "cmb_lag_minute").currentText(), "5");
@@ -147,7 +137,7 @@ TEST_F(TimeEditor, ValuesThatNoEntryStandsForAreKept)
     m_date.setAddMinutes(50 * 60 + 10);
     m_date.setDateFormat(40);
     EditTimeDlg editor(nullptr);
-    reopen(editor, m_date);
+    open(editor, m_date);
     EXPECT_EQ(child<QComboBox>(editor, "cmb_lag_hour").currentIndex(), -1);
     EXPECT_EQ(child<QComboBox>(editor, "cmb_date").currentIndex(), -1);
 
