@@ -1,20 +1,12 @@
 #include "bench/support/Comparison.h"
+#include "bench/support/Noise.h"
 #include "model/LedPage.h"
 #include "model/LedProgram.h"
 #include "model/LedWindow.h"
 #include "screen/LedScreen.h"
 #include "screen/compiler/CardDataCompiler.h"
 
-#include <QRandomGenerator>
-
 namespace {
-
-QImage noise(QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    QRandomGenerator(1).fillRange(reinterpret_cast<quint32*>(image.bits()), size.width() * size.height());
-    return image;
-}
 
 const QSize FrameSize(1024, 256);
 

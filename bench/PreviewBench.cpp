@@ -1,9 +1,8 @@
 // A tick of the preview, for the effects that do the most work in it, against a plain copy of the frame.
 
 #include "bench/support/Comparison.h"
+#include "bench/support/Noise.h"
 #include "mainwin/preview/ProgramPlayer.h"
-
-#include <QRandomGenerator>
 
 #include <cstring>
 
@@ -11,13 +10,6 @@ namespace {
 
 const QSize ScreenSize(1024, 512);
 const QSize Grid(4, 2);
-
-QImage noise(QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    QRandomGenerator(1).fillRange(reinterpret_cast<quint32*>(image.bits()), size.width() * size.height());
-    return image;
-}
 
 /// Eight windows that play two frames each, one effect after the other, without holding. With \a layers,
 /// every page also has the streamer, the stroke and an overlap, as on the cards that play layers.
