@@ -2,6 +2,8 @@
 
 #include "model/Colors.h"
 
+#include <QColor>
+#include <QFont>
 #include <QTableWidget>
 
 namespace {

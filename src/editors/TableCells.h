@@ -2,8 +2,6 @@
 
 // What the table editor does to the cells of a table widget, apart from the controls that ask for it.
 
-#include <QColor>
-#include <QFont>
 #include <QRect>
 
 #include <functional>

@@ -4,8 +4,6 @@
 #include "ui_FrmDebug.h"
 #include "widgets/UiHelpers.h"
 
-#include <QCoreApplication>
-
 namespace {
 std::unique_ptr<FrmDebug> debugWindow;
 }

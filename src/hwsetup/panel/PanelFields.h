@@ -5,8 +5,6 @@
 // A box whose stored value matches none of its items shows no item, and the value stays as it is unless the
 // user picks one: the card may hold a value that this program has no name for.
 
-#include <QString>
-
 #include <optional>
 
 class LedScreen;
