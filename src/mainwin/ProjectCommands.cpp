@@ -13,10 +13,10 @@
 #include "model/LedGroup.h"
 #include "model/LedProgram.h"
 #include "screen/LedScreen.h"
+#include "widgets/FileChoice.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/Overlay.h"
 
-#include <QDir>
 #include <QFileDialog>
 
 namespace {
@@ -177,16 +177,7 @@ void MainWindow::at_open_project()
         return;
     m_previewToolBar->stopPlay();
 
-    QString folder = getLastOpenDir();
-    if (folder.isEmpty())
-        folder = getProjDir();
-    const QString path = QFileDialog::getOpenFileName(this, str::tr("Open from file"), folder, ProjectFilter);
-    if (path.isEmpty())
-        return;
-
-    const QString chosenFolder = path.left(path.lastIndexOf('/'));
-    if (QDir(chosenFolder).exists())
-        setLastOpenDir(chosenFolder);
-    if (openProject(path))
+    const QString path = chooseFileToOpen(this, ProjectFilter);
+    if (!path.isEmpty() && openProject(path))
         centerScreenView();
 }

@@ -1,17 +1,15 @@
 #include "hwsetup/firmware/DlgUpdate.h"
 
-#include "app/AppPaths.h"
 #include "app/AppSettings.h"
 #include "app/Str.h"
 #include "model/Libstr.h"
 #include "screen/LedScreen.h"
 #include "ui_DlgUpdate.h"
+#include "widgets/FileChoice.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 DlgUpdate::DlgUpdate(LedScreen& screen, QWidget* parent)
@@ -42,17 +40,9 @@ DlgUpdate::~DlgUpdate() = default;
 
 void DlgUpdate::on_btn_open_clicked()
 {
-    QString folder = getLastOpenDir();
-    if (folder.isEmpty())
-        folder = getProjDir();
-    const QString path =
-        QFileDialog::getOpenFileName(this, str::tr("Open from file"), folder, QStringLiteral("(*.qzbin)"));
-    if (path.isEmpty())
-        return;
-    const QString chosenFolder = path.left(path.lastIndexOf('/'));
-    if (QDir(chosenFolder).exists())
-        setLastOpenDir(chosenFolder);
-    m_ui->edit_file->setText(path);
+    const QString path = chooseFileToOpen(this, QStringLiteral("(*.qzbin)"));
+    if (!path.isEmpty())
+        m_ui->edit_file->setText(path);
 }
 
 void DlgUpdate::on_btn_start_clicked()
