@@ -2,6 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "app/Str.h"
+#include "app/WndHelper.h"
 #include "editors/PageControls.h"
 #include "editors/TwoPanes.h"
 #include "pages/font/Fonts.h"
@@ -45,6 +46,12 @@ EditTempDlg::EditTempDlg(QWidget* parent)
     m_ui->setupUi(this);
     fillTexts();
     arrangePanes(*m_ui->splitter, *m_ui->gridLayout_2);
+    // Between the lists of a reading its texts would shrink to a letter or two: they keep room for a word.
+    const int lh = getLineHeight();
+    for (QLineEdit* text : {m_ui->edit_temp, m_ui->edit_humi})
+        text->setMinimumWidth(2 * lh);
+    for (QLineEdit* symbol : {m_ui->edit_temp_unit, m_ui->edit_humi_unit})
+        symbol->setMinimumWidth(3 * lh / 2);
     // The readings stay together at the top, however high the other pane is.
     m_ui->gridLayout_2->setRowStretch(m_ui->gridLayout_2->rowCount(), 1);
 
