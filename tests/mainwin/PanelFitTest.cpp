@@ -91,6 +91,8 @@ protected:
                 QString("%1 %2").arg(widget->metaObject()->className(), widget->objectName());
             if (widget->width() < least)
                 found << QString("%1 narrow %2<%3").arg(name).arg(widget->width()).arg(least);
+            if (auto* combo = qobject_cast<QComboBox*>(widget); combo && !showsItsChoice(*combo))
+                found << QString("%1 cuts off \"%2\"").arg(name, combo->currentText());
             if (widget->height() < widget->minimumSizeHint().height())
                 found << QString("%1 low %2<%3")
                              .arg(name)
@@ -106,6 +108,26 @@ protected:
         }
         return found;
     }
+
+    /// Whether the entry that a list shows fits in the field where it is drawn.
+    static bool showsItsChoice(const QComboBox& combo)
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
+        option.editable = combo.isEditable();
+        option.currentText = combo.currentText();
+        option.currentIcon = combo.itemIcon(combo.currentIndex());
+        option.iconSize = combo.iconSize();
+        const QRect field =
+            combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+        int need = combo.fontMetrics().horizontalAdvance(combo.currentText());
+        if (!option.currentIcon.isNull())
+            need += combo.iconSize().width() + IconGap;
+        return need <= field.width();
+    }
+
+    /// The room between the swatch of an entry and its text.
+    static constexpr int IconGap = 4;
 
     /// The line edit of a combo box or a spin box is that control's business.
     static bool isPartOfAControl(const QWidget& widget)
