@@ -394,6 +394,9 @@ void MainWindow::addPageEditors(LedPage& page)
             editor->setMaximumWidth(15 * lh);
         } else if (place.width != EditorPlace::Free) {
             group->setFixedWidth(place.width * lh);
+        } else if (row->stretch) {
+            // Room to spare goes to the stretch at the row's end, not into a group beyond its editor.
+            group->setSizePolicy(QSizePolicy::Maximum, group->sizePolicy().verticalPolicy());
         }
     }
     if (row->stretch)
