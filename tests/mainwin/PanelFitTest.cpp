@@ -203,7 +203,7 @@ TEST_F(PanelFit, EveryEditorShowsItsControlsWholeAtTheUsualWindowSizes)
     const bool shots = qEnvironmentVariableIsSet("PANEL_SHOTS");
     for (const char* language : {"en_US", "zh_chs"}) {
         child<QAction>(window, language).trigger();
-        for (const QSize size : {QSize(1080, 720), QSize(1366, 768)}) {
+        for (const QSize size : {QSize(1080, 720), QSize(1366, 768), QSize(1080, 648)}) {
             window.resize(size);
             auto check = [&](const QString& what) {
                 // The row asks for room, then the panel, then the splitter: each a pass of the loop.
@@ -214,10 +214,11 @@ TEST_F(PanelFit, EveryEditorShowsItsControlsWholeAtTheUsualWindowSizes)
                 const QStringList cut = clipped();
                 EXPECT_TRUE(cut.isEmpty()) << qPrintable(where) << "\n " << qPrintable(cut.join("\n "));
                 if (shots)
-                    window.grab().save(QString("%1/panel-%2-%3-%4.png")
+                    window.grab().save(QString("%1/panel-%2-%3x%4-%5.png")
                                            .arg(QDir::tempPath())
                                            .arg(language)
                                            .arg(size.width())
+                                           .arg(size.height())
                                            .arg(what));
             };
             clickItem("A");
