@@ -1,7 +1,9 @@
 #include "editors/EditTempDlg.h"
 
 #include "app/AppSettings.h"
+#include "app/BuildSwitches.h"
 #include "app/Str.h"
+#include "app/WndHelper.h"
 #include "editors/PageControls.h"
 #include "editors/TwoPanes.h"
 #include "pages/font/Fonts.h"
@@ -45,6 +47,15 @@ EditTempDlg::EditTempDlg(QWidget* parent)
     m_ui->setupUi(this);
     fillTexts();
     arrangePanes(*m_ui->splitter, *m_ui->gridLayout_2);
+    // Between the lists of a reading its texts would shrink to a letter or two: on the desktop, where the
+    // panel scrolls sideways, they keep room for a word. The touch window's width is fixed.
+    if (!isMobile()) {
+        const int lh = getLineHeight();
+        for (QLineEdit* text : {m_ui->edit_temp, m_ui->edit_humi})
+            text->setMinimumWidth(2 * lh);
+        for (QLineEdit* symbol : {m_ui->edit_temp_unit, m_ui->edit_humi_unit})
+            symbol->setMinimumWidth(3 * lh / 2);
+    }
     // The readings stay together at the top, however high the other pane is.
     m_ui->gridLayout_2->setRowStretch(m_ui->gridLayout_2->rowCount(), 1);
 

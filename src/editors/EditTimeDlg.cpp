@@ -21,6 +21,19 @@ QStringList stylesOf(const QString& samples)
     return styles;
 }
 
+/// Makes a list of samples as wide as its widest sample advances: the list itself measures only their ink,
+/// which would cut off the last of the Chinese date's characters. The width is counted in characters, so
+/// that it grows with the font that the panel gives the list later.
+void fitSamples(QComboBox& combo)
+{
+    const QFontMetrics metrics = combo.fontMetrics();
+    const int letter = metrics.horizontalAdvance(QLatin1Char('x'));
+    int widest = 0;
+    for (int i = 0; i < combo.count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(combo.itemText(i)));
+    combo.setMinimumContentsLength((widest + letter - 1) / letter);
+}
+
 /// A part's box, its style list and its colour list, which mean nothing while the part is off.
 void showPart(QCheckBox* box, QComboBox* styles, QComboBox* colors, bool shown)
 {
@@ -69,6 +82,8 @@ EditTimeDlg::EditTimeDlg(QWidget* parent)
     m_ui->cmb_date->addItems(stylesOf(LedDatePage::dateStyleSamples()));
     m_ui->cmb_week->addItems(stylesOf(LedDatePage::weekStyleSamples()));
     m_ui->cmb_time->addItems(stylesOf(LedDatePage::timeStyleSamples()));
+    for (QComboBox* samples : {m_ui->cmb_date, m_ui->cmb_week, m_ui->cmb_time})
+        fitSamples(*samples);
 }
 
 EditTimeDlg::~EditTimeDlg() = default;

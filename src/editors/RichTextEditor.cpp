@@ -15,7 +15,6 @@ namespace {
 
 /// The colour type of a screen with red, green and blue, which can show text in many colours.
 constexpr int FullColorType = 3;
-constexpr int DesktopComboLines = 5;
 constexpr int TouchComboLines = 3;
 
 } // namespace
@@ -41,9 +40,12 @@ void RichTextEditor::setUpWidgets(const Widgets& widgets)
         widgets.tools->setContentsMargins(0, qMax(0, line - getIconSize().height()), 0, 0);
         widgets.fontRow->setSpacing(line / 2);
     }
-    const int comboWidth = line * (isMobile() ? TouchComboLines : DesktopComboLines);
-    for (QComboBox* combo : {widgets.color, widgets.size, widgets.background})
-        combo->setMinimumWidth(comboWidth);
+    // On the desktop the lists take the width of their entries, which leaves the panel room for the editor
+    // beside them; a finger needs wider ones.
+    if (isMobile()) {
+        for (QComboBox* combo : {widgets.color, widgets.size, widgets.background})
+            combo->setMinimumWidth(line * TouchComboLines);
+    }
 }
 
 void RichTextEditor::startEditing(LedHtmlPage& page)

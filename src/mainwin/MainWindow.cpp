@@ -7,6 +7,7 @@
 #include "app/WndHelper.h"
 #include "app/dialogs/DlgAbout.h"
 #include "app/dialogs/DlgSfOption.h"
+#include "mainwin/PanelArea.h"
 #include "mainwin/WinToolBar.h"
 #include "mainwin/view/PreviewToolBar.h"
 #include "mainwin/view/ScreenWnd.h"
@@ -132,15 +133,9 @@ MainWindow::MainWindow(QWidget* parent)
     // window off the screen.
     auto* bottomLayout = new QVBoxLayout(m_bottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
-    auto* panelScroll = new QScrollArea(m_bottom);
-    panelScroll->setObjectName("scroll_panel");
-    panelScroll->setWidgetResizable(true);
-    panelScroll->setFrameShape(QFrame::NoFrame);
-    auto* panelRow = new QWidget(panelScroll);
-    panelRow->setObjectName("panel_row");
-    m_panelLayout = new QHBoxLayout(panelRow);
-    panelScroll->setWidget(panelRow);
-    bottomLayout->addWidget(panelScroll);
+    auto* panelArea = new PanelArea(m_bottom);
+    m_panelLayout = new QHBoxLayout(&panelArea->row());
+    bottomLayout->addWidget(panelArea);
     m_splitV->addWidget(m_bottom);
 
     buildTree();

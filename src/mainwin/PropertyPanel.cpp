@@ -172,6 +172,13 @@ QString boxTitle(EditorPlace::Box box)
     }
 }
 
+/// A width of so many line heights, or the width that the widget needs when that is more: a clipped entry,
+/// such as a long card name, a long border action or their translation, would hide what the user chose.
+int widthFor(int lines, const QWidget& widget)
+{
+    return std::max(lines * getLineHeight(), widget.sizeHint().width());
+}
+
 QWidget* blankSpacer(int width)
 {
     auto* spacer = new QWidget;
@@ -265,7 +272,8 @@ void MainWindow::loadScreenLayout(LedScreen* screen)
     auto* communication = new DlgCommunication(*screen, nullptr);
 
     addPanelWidget(blankSpacer(5 * lh));
-    addPanelGroup(str::tr("Panel propertites"), property, true)->setMaximumWidth(12 * lh);
+    QGroupBox* properties = addPanelGroup(str::tr("Panel propertites"), property, true);
+    properties->setMaximumWidth(widthFor(12, *properties));
     addPanelGroup(str::tr("Communication"), communication, true)->setMinimumWidth(11 * lh);
     m_panelLayout->addStretch();
 
@@ -330,10 +338,12 @@ void MainWindow::loadWindowLayout(LedWindow* window)
     m_page = nullptr;
     m_wnd = window;
 
-    const int lh = getLineHeight();
-    createSiteDlg(window, nullptr)->setMaximumWidth(11 * lh);
-    addPanelWidget(blankSpacer(12 * lh));
-    addPanelGroup(str::tr("Basic Options"), m_siteDlg, true);
+    createSiteDlg(window, nullptr);
+    m_siteDlg->setMaximumWidth(widthFor(11, *m_siteDlg));
+    // The window's options open the row, where a page's open it too.
+    QGroupBox* site = addPanelGroup(str::tr("Basic Options"), m_siteDlg, true);
+    // The row's free room is left to the stretch, not to the group round the options.
+    site->setMaximumWidth(widthFor(11, *site));
     m_panelLayout->addStretch();
 
     showInScreenView(window, nullptr);
@@ -348,13 +358,10 @@ void MainWindow::loadPageLayout(LedPage* page)
     m_wnd = page->getWindow();
     showInScreenView(m_wnd, page);
 
-    const int lh = getLineHeight();
-    // Twelve line heights, unless the position panel's longest entries, such as a long border action or
-    // its translation, need more: a clipped entry would hide what the user chose.
-    const int siteWidth = std::max(12 * lh, createSiteDlg(m_wnd, page)->sizeHint().width());
-    m_siteDlg->setMaximumWidth(siteWidth);
+    createSiteDlg(m_wnd, page);
+    m_siteDlg->setMaximumWidth(widthFor(12, *m_siteDlg));
     QGroupBox* site = addPanelGroup(str::tr("Basic Options"), m_siteDlg, true);
-    site->setFixedWidth(std::max(12 * lh, site->sizeHint().width()));
+    site->setFixedWidth(widthFor(12, *site));
 
     addPageEditors(*page);
 
@@ -387,6 +394,9 @@ void MainWindow::addPageEditors(LedPage& page)
             editor->setMaximumWidth(15 * lh);
         } else if (place.width != EditorPlace::Free) {
             group->setFixedWidth(place.width * lh);
+        } else if (row->stretch) {
+            // Room to spare goes to the stretch at the row's end, not into a group beyond its editor.
+            group->setSizePolicy(QSizePolicy::Maximum, group->sizePolicy().verticalPolicy());
         }
     }
     if (row->stretch)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Updater.h"
+#include "app/dialogs/Updater.h"
 #include "model/LedProject.h"
 
 #include <QWidget>

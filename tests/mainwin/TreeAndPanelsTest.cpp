@@ -390,7 +390,7 @@ TEST_F(MainWindowTree, NewWindowsFindRoomBesideAndBelowTheOthers)
         ASSERT_EQ(shown.childCount(), static_cast<int>(c.windows.size()) + 1);
         EXPECT_EQ(shown.window(shown.childCount() - 1)->getRect(), c.expected) << c.screen.width();
         EXPECT_EQ(currentCaption(), QString("Window-%1").arg(shown.childCount()));
-        EXPECT_EQ(panel(), QStringList({"-", "Basic Options", "~"}));
+        EXPECT_EQ(panel(), QStringList({"Basic Options", "~"}));
     }
 }
 
@@ -556,7 +556,7 @@ TEST_F(MainWindowTree, PanelsShowTheGroupsOfEachKindInOrder)
     clickItem("A");
     EXPECT_EQ(panel(), QStringList({"-", "Panel propertites", "Communication", "~"}));
     clickItem("W");
-    EXPECT_EQ(panel(), QStringList({"-", "Basic Options", "~"}));
+    EXPECT_EQ(panel(), QStringList({"Basic Options", "~"}));
     clickItem("T1");
     EXPECT_EQ(panel(), QStringList({"Basic Options", "Options", "EditTextDlg"}));
 

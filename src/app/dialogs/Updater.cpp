@@ -1,4 +1,4 @@
-#include "app/Updater.h"
+#include "app/dialogs/Updater.h"
 
 #include "app/AppSettings.h"
 #include "app/Log.h"
@@ -7,6 +7,7 @@
 #include "app/Version.h"
 #include "app/WebService.h"
 #include "model/Xml.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -31,9 +32,7 @@ bool isCheckDue()
 
 int showUpdateBox(QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, const QString& text)
 {
-    QMessageBox box(icon, str::tr("Update"), text, buttons, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    return box.exec();
+    return showMessageBox(QApplication::activeWindow(), icon, buttons, str::tr("Update"), text);
 }
 
 void offerUpdate(const QDomElement& info)

@@ -1,0 +1,239 @@
+// The property panel at the main window's usual sizes: every editor shows its controls whole, in English and
+// in Chinese.
+
+#include "mainwin/MainWindow.h"
+#include "model/LedGroup.h"
+#include "model/LedProgram.h"
+#include "model/LedWindow.h"
+#include "pages/text/LedTextPage.h"
+#include "screen/LedScreen.h"
+#include "support/Shell.h"
+#include "support/Ui.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOption>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PanelFit : public testing::Test
+{
+protected:
+    PanelFit()
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    /// A full-colour screen of a card that draws album pages, which gives the editors their longest lists.
+    void openSample()
+    {
+        LedProject project;
+        auto& group = *project.appendChild(std::make_unique<LedGroup>());
+        auto& screen = *group.appendChild(std::make_unique<LedScreen>());
+        screen.setName("A");
+        screen.setSize({128, 32});
+        screen.setCardClass(CardClass::Rkxx);
+        screen.setColorType(3);
+        auto& program = *screen.appendChild(std::make_unique<LedProgram>());
+        program.setName("P1");
+        const QString path = folder.filePath("sample.vexaprj");
+        ASSERT_TRUE(project.saveToFile(path));
+        ASSERT_TRUE(window.openProject(path));
+    }
+
+    QTreeWidget& tree() const { return *window.findChild<QTreeWidget*>(); }
+
+    void clickItem(const QString& name)
+    {
+        for (QTreeWidgetItemIterator it(&tree()); *it; ++it) {
+            if ((*it)->text(0).section('(', 0, 0) == name) {
+                tree().scrollToItem(*it);
+                QTest::mouseClick(tree().viewport(), Qt::LeftButton, {}, tree().visualItemRect(*it).center());
+                return;
+            }
+        }
+        FAIL() << "no item " << qPrintable(name);
+    }
+
+    /// Whatever the panel shows that is cut off: a control narrower or lower than it can be, one that lies
+    /// partly outside the widgets that hold it, or a row of editors higher than the area that shows it.
+    QStringList clipped() const
+    {
+        QStringList found;
+        auto& area = child<QScrollArea>(window, "scroll_panel");
+        QWidget& row = *area.widget();
+        if (row.height() > area.viewport()->height())
+            found << QString("row higher than the panel %1>%2")
+                         .arg(row.height())
+                         .arg(area.viewport()->height());
+        for (QWidget* widget : row.findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(&row) || isPartOfAControl(*widget))
+                continue;
+            const int least = leastWidth(*widget);
+            if (least < 0)
+                continue;
+            const QString name =
+                QString("%1 %2").arg(widget->metaObject()->className(), widget->objectName());
+            if (widget->width() < least)
+                found << QString("%1 narrow %2<%3").arg(name).arg(widget->width()).arg(least);
+            if (auto* combo = qobject_cast<QComboBox*>(widget); combo && !showsItsChoice(*combo))
+                found << QString("%1 cuts off \"%2\"").arg(name, combo->currentText());
+            if (widget->height() < widget->minimumSizeHint().height())
+                found << QString("%1 low %2<%3")
+                             .arg(name)
+                             .arg(widget->height())
+                             .arg(widget->minimumSizeHint().height());
+            for (QWidget* up = widget; up != &row; up = up->parentWidget()) {
+                const QRect place(widget->mapTo(up->parentWidget(), QPoint()), widget->size());
+                if (!up->parentWidget()->rect().contains(place)) {
+                    found << QString("%1 outside %2").arg(name, up->parentWidget()->objectName());
+                    break;
+                }
+            }
+        }
+        return found;
+    }
+
+    /// Whether the entry that a list shows fits in the field where it is drawn.
+    static bool showsItsChoice(const QComboBox& combo)
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
+        option.editable = combo.isEditable();
+        option.currentText = combo.currentText();
+        option.currentIcon = combo.itemIcon(combo.currentIndex());
+        option.iconSize = combo.iconSize();
+        const QRect field =
+            combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+        int need = combo.fontMetrics().horizontalAdvance(combo.currentText());
+        if (!option.currentIcon.isNull())
+            need += combo.iconSize().width() + IconGap;
+        return need <= field.width();
+    }
+
+    /// The room between the swatch of an entry and its text.
+    static constexpr int IconGap = 4;
+
+    /// The line edit of a combo box or a spin box is that control's business.
+    static bool isPartOfAControl(const QWidget& widget)
+    {
+        for (const QWidget* up = widget.parentWidget(); up; up = up->parentWidget()) {
+            if (qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up))
+                return true;
+        }
+        return false;
+    }
+
+    /// The width in which a control shows all it has to show, or -1 for a widget that is no control. A list
+    /// of fonts needs to show the one chosen, a text field its text, any other control all of its entries.
+    static int leastWidth(const QWidget& widget)
+    {
+        if (auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
+            QStyleOptionFrame option;
+            option.initFrom(edit);
+            const QSize text(edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * TextFieldPadding,
+                             edit->fontMetrics().height());
+            const QMargins margins = edit->textMargins();
+            return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width()
+                   + margins.left() + margins.right();
+        }
+        if (auto* fonts = qobject_cast<const QFontComboBox*>(&widget)) {
+            QStyleOptionComboBox option;
+            option.initFrom(fonts);
+            option.editable = fonts->isEditable();
+            const QSize text(fonts->fontMetrics().horizontalAdvance(fonts->currentText()),
+                             fonts->fontMetrics().height());
+            return fonts->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, fonts).width();
+        }
+        const bool control =
+            qobject_cast<const QLabel*>(&widget) || qobject_cast<const QAbstractButton*>(&widget)
+            || qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget);
+        if (!control)
+            return -1;
+        // Names that the panel has no room for are shortened by design.
+        if (widget.sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+            return 0;
+        return widget.minimumSizeHint().width();
+    }
+
+    /// What a text field keeps free on either side of its text.
+    static constexpr int TextFieldPadding = 2;
+
+    Shell shell;
+    QTemporaryDir folder;
+    MainWindow window;
+};
+
+using Add = void (MainWindow::*)();
+
+const std::vector<std::pair<const char*, Add>>& pageAdds()
+{
+    static const std::vector<std::pair<const char*, Add>> adds = {
+        {"text", &MainWindow::at_add_text},           {"image", &MainWindow::at_add_image},
+        {"animate", &MainWindow::at_add_animate},     {"table", &MainWindow::at_add_table},
+        {"video", &MainWindow::at_add_video},         {"clock", &MainWindow::at_add_clock},
+        {"date", &MainWindow::at_add_time},           {"temperature", &MainWindow::at_add_temperature},
+        {"countdown", &MainWindow::at_add_countdown}, {"stopwatch", &MainWindow::at_add_stopwatch},
+        {"counter", &MainWindow::at_add_counter},     {"custom", &MainWindow::at_add_custom_area},
+        {"album", &MainWindow::at_add_photo_area},
+    };
+    return adds;
+}
+
+} // namespace
+
+TEST_F(PanelFit, EveryEditorShowsItsControlsWholeAtTheUsualWindowSizes)
+{
+    openSample();
+    const bool shots = qEnvironmentVariableIsSet("PANEL_SHOTS");
+    for (const char* language : {"en_US", "zh_chs"}) {
+        child<QAction>(window, language).trigger();
+        for (const QSize size : {QSize(1080, 720), QSize(1366, 768), QSize(1080, 648)}) {
+            window.resize(size);
+            auto check = [&](const QString& what) {
+                // The row asks for room, then the panel, then the splitter: each a pass of the loop.
+                for (int pass = 0; pass < 5; ++pass)
+                    QApplication::processEvents();
+                const QString where =
+                    QString("%1 %2x%3 %4").arg(language).arg(size.width()).arg(size.height()).arg(what);
+                const QStringList cut = clipped();
+                EXPECT_TRUE(cut.isEmpty()) << qPrintable(where) << "\n " << qPrintable(cut.join("\n "));
+                if (shots)
+                    window.grab().save(QString("%1/panel-%2-%3x%4-%5.png")
+                                           .arg(QDir::tempPath())
+                                           .arg(language)
+                                           .arg(size.width())
+                                           .arg(size.height())
+                                           .arg(what));
+            };
+            clickItem("A");
+            check("screen");
+            clickItem("P1");
+            check("program");
+            window.at_add_window();
+            check("window");
+            for (const auto& [what, add] : pageAdds()) {
+                clickItem("P1");
+                (window.*add)();
+                check(what);
+            }
+            // Start again with an empty program for the next size.
+            openSample();
+        }
+    }
+}
