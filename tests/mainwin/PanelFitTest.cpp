@@ -2,6 +2,7 @@
 // in Chinese.
 
 #include "mainwin/MainWindow.h"
+#include "mainwin/PageAdds.h"
 #include "model/LedGroup.h"
 #include "model/LedProgram.h"
 #include "model/LedWindow.h"
@@ -178,22 +179,6 @@ protected:
     QTemporaryDir folder;
     MainWindow window;
 };
-
-using Add = void (MainWindow::*)();
-
-const std::vector<std::pair<const char*, Add>>& pageAdds()
-{
-    static const std::vector<std::pair<const char*, Add>> adds = {
-        {"text", &MainWindow::at_add_text},           {"image", &MainWindow::at_add_image},
-        {"animate", &MainWindow::at_add_animate},     {"table", &MainWindow::at_add_table},
-        {"video", &MainWindow::at_add_video},         {"clock", &MainWindow::at_add_clock},
-        {"date", &MainWindow::at_add_time},           {"temperature", &MainWindow::at_add_temperature},
-        {"countdown", &MainWindow::at_add_countdown}, {"stopwatch", &MainWindow::at_add_stopwatch},
-        {"counter", &MainWindow::at_add_counter},     {"custom", &MainWindow::at_add_custom_area},
-        {"album", &MainWindow::at_add_photo_area},
-    };
-    return adds;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "app/WndHelper.h"
 #include "editors/EditDlg.h"
 #include "mainwin/MainWindow.h"
+#include "mainwin/PageAdds.h"
 #include "mainwin/view/DesignWnd.h"
 #include "mainwin/view/ScreenWnd.h"
 #include "model/LedGroup.h"
@@ -188,20 +189,11 @@ protected:
     /// full-colour one of an RK card, and runs \a check on each with the new page chosen.
     void forEachNewPage(PageKinds kinds, const std::function<void()>& check)
     {
-        using Add = void (MainWindow::*)();
-        std::vector<std::pair<const char*, Add>> adds = {
-            {"text", &MainWindow::at_add_text},           {"image", &MainWindow::at_add_image},
-            {"animate", &MainWindow::at_add_animate},     {"clock", &MainWindow::at_add_clock},
-            {"date", &MainWindow::at_add_time},           {"temperature", &MainWindow::at_add_temperature},
-            {"countdown", &MainWindow::at_add_countdown}, {"stopwatch", &MainWindow::at_add_stopwatch},
-            {"counter", &MainWindow::at_add_counter},     {"custom", &MainWindow::at_add_custom_area},
-            {"album", &MainWindow::at_add_photo_area},
-        };
-        if (kinds == AllKinds)
-            adds.insert(adds.begin() + 3,
-                        {{"table", &MainWindow::at_add_table}, {"video", &MainWindow::at_add_video}});
         for (const CardClass card : {CardClass::Standard, CardClass::Rkxx}) {
-            for (const auto& [what, add] : adds) {
+            for (const auto& [what, add] : pageAdds()) {
+                if (kinds == WithoutTableAndVideo
+                    && (add == &MainWindow::at_add_table || add == &MainWindow::at_add_video))
+                    continue;
                 SCOPED_TRACE(std::string(what) + (card == CardClass::Rkxx ? " on RK" : " on standard"));
                 openSample();
                 screen(0).setCardClass(card);
