@@ -16,8 +16,6 @@ enum class PlayType : quint8 {
 class ScheduleParam
 {
 public:
-    static constexpr int CardRecordSize = 20;
-
     PlayType getPlayType() const { return m_playType; }
     void setPlayType(PlayType type) { m_playType = type; }
     /// In seconds.
