@@ -166,15 +166,6 @@ void EditHelper::initCtrl(QWidget* dialog, LedHtmlPage* page, ClickableEdit* edi
     }
 }
 
-QAction* EditHelper::createTool(const QString& name, const QString& icon, const QString& toolTip,
-                                bool checkable)
-{
-    QAction* action = createToolAction(m_toolBar, QString(), icon, toolTip, name);
-    action->setCheckable(checkable);
-    m_toolBar->addAction(action);
-    return action;
-}
-
 void EditHelper::createToolBar(QWidget* parent, QBoxLayout* layout, bool colorful)
 {
     auto* area = new QScrollArea(parent);

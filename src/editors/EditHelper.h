@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/FrameTools.h"
+#include "widgets/UiHelpers.h"
 
 #include <QAction>
 #include <QObject>
@@ -102,11 +103,10 @@ private:
     QAction* addTool(const QString& name, const QString& icon, const QString& toolTip, bool checkable,
                      Slot slot)
     {
-        QAction* action = createTool(name, icon, toolTip, checkable);
+        QAction* action = addIconTool(m_toolBar, name, icon, toolTip, checkable);
         connect(action, &QAction::triggered, this, slot);
         return action;
     }
-    QAction* createTool(const QString& name, const QString& icon, const QString& toolTip, bool checkable);
 
     /// Applies \a format to the selection, or to the whole text when nothing is selected.
     void applyFormat(const QTextCharFormat& format);

@@ -87,9 +87,7 @@ template <typename Slot>
 QAction* EditTableDlg::addTool(const QString& name, const QString& icon, const QString& toolTip,
                                bool checkable, Slot slot)
 {
-    QAction* action = createToolAction(m_toolBar, QString(), icon, toolTip, name);
-    action->setCheckable(checkable);
-    m_toolBar->addAction(action);
+    QAction* action = addIconTool(m_toolBar, name, icon, toolTip, checkable);
     connect(action, &QAction::triggered, this, slot);
     return action;
 }

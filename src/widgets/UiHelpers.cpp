@@ -185,6 +185,15 @@ QAction* addMenuAction(QMenu* menu, const QString& text, int data)
     return action;
 }
 
+QAction* addIconTool(QToolBar* bar, const QString& objectName, const QString& iconName,
+                     const QString& toolTip, bool checkable)
+{
+    QAction* action = createToolAction(bar, QString(), iconName, toolTip, objectName);
+    action->setCheckable(checkable);
+    bar->addAction(action);
+    return action;
+}
+
 QWidget* addToolSpacer(QToolBar* bar, int minWidth, QSizePolicy::Policy policy)
 {
     auto* spacer = new QWidget(bar);

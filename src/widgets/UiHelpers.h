@@ -67,6 +67,9 @@ QAction* createToolAction(QObject* parent, const QString& text, const QString& i
 QAction* createAction(QObject* parent, const QString& text, const QString& statusTip,
                       const QString& objectName);
 QAction* addMenuAction(QMenu* menu, const QString& text, int data);
+/// Adds to \a bar a tool that shows only its icon and \a toolTip, and that \a checkable makes a toggle.
+QAction* addIconTool(QToolBar* bar, const QString& objectName, const QString& iconName,
+                     const QString& toolTip, bool checkable);
 QWidget* addToolSpacer(QToolBar* bar, int minWidth = 0, QSizePolicy::Policy policy = QSizePolicy::Expanding);
 
 /// For uniformButtonSize(): the largest button's width or height, or the standard icon size.
