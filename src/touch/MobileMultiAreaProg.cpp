@@ -348,10 +348,8 @@ void MobileMultiAreaProg::at_sendClicked()
 {
     if (!m_screen)
         return;
-    if (!m_screen->cmdReadVersion(false)) {
-        messageBox(false, this, str::tr("Error"), str::tr("Can't connect to controller."));
+    if (!LedHelper::reachCard(this, *m_screen))
         return;
-    }
     if (!LedHelper::hasSelectedChild(*m_screen)) {
         if (QTreeWidgetItem* screenItem = m_ui->tree->topLevelItem(0)) {
             screenItem->setCheckState(CheckColumn, Qt::Checked);

@@ -10,7 +10,7 @@
 #include "screen/LedScreen.h"
 #include "ui_MobileProgQuick.h"
 #include "widgets/BottomToolBar.h"
-#include "widgets/MessageBoxes.h"
+#include "widgets/LedHelperUi.h"
 #include "widgets/Overlay.h"
 #include "widgets/TopBar.h"
 #include "widgets/UiHelpers.h"
@@ -203,10 +203,8 @@ void MobileProgQuick::at_searchClicked()
 
 void MobileProgQuick::at_sendClicked()
 {
-    if (!m_screen.cmdReadVersion(false)) {
-        messageBox(false, this, str::tr("Error"), str::tr("Can't connect to controller."));
+    if (!LedHelper::reachCard(this, m_screen))
         return;
-    }
     updateScreenInfo();
     DlgProgress dialog(m_quickScreen, MODE_SEND, this);
     execWithOverlay(&dialog);

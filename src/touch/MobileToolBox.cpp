@@ -23,6 +23,7 @@
 #include "touch/MobileFontDown.h"
 #include "ui_MobileToolBox.h"
 #include "widgets/CommandResult.h"
+#include "widgets/LedHelperUi.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/Overlay.h"
 #include "widgets/TopBar.h"
@@ -164,10 +165,8 @@ void MobileToolBox::at_read_back_clicked()
     if (answer != QMessageBox::Yes)
         return;
 
-    if (!m_screen.cmdReadVersion(false)) {
-        messageBox(false, this, str::tr("Error"), str::tr("Can't connect to controller."));
+    if (!LedHelper::reachCard(this, m_screen))
         return;
-    }
     DlgProgress dialog(m_screen, MODE_READ_BACK, this);
     execWithOverlay(&dialog);
     if (dialog.succeeded())
