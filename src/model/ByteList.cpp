@@ -2,12 +2,36 @@
 
 #include <QtEndian>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 /// QByteArray ends the process when it cannot double its block within 2 GiB.
 constexpr int MaxSize = (1 << 30) - 64;
 
+/// Large pages spare the kernel a fault for each 4 KiB of a large list, which on card data of a hundred
+/// megabytes costs more than writing it.
+void preferLargePages([[maybe_unused]] char* start, [[maybe_unused]] qsizetype length)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr quintptr LargePage = 2 * 1024 * 1024;
+    const quintptr first = (quintptr(start) + LargePage - 1) & ~(LargePage - 1);
+    const quintptr end = (quintptr(start) + quintptr(length)) & ~(LargePage - 1);
+    // Only advice: where the system has no large pages, the list works the same.
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#endif
+}
+
 } // namespace
+
+ByteList::ByteList(int capacity)
+{
+    m_bytes.reserve(capacity);
+    preferLargePages(m_bytes.data(), m_bytes.capacity());
+}
 
 void ByteList::append(const void* source, int length)
 {

@@ -9,7 +9,7 @@ class ByteList
 public:
     ByteList() = default;
     /// For writers that know about how much they will append.
-    explicit ByteList(int capacity) { m_bytes.reserve(capacity); }
+    explicit ByteList(int capacity);
 
     void append(const void* source, int length);
     void append(const QByteArray& bytes);

@@ -132,7 +132,8 @@ public:
     /// entries in \a imageTable and 64-byte \a records.
     virtual int writeExtraData(ByteList& data, ByteList& imageTable, ByteList& records) const;
     /// With the attribute and stroke records that the card takes; \a last marks the window's last page.
-    int writePageHeader(ByteList& list, bool last) const;
+    /// The link to the next page counts from \a base, where the window's first page begins in \a list.
+    int writePageHeader(ByteList& list, bool last, int base = 0) const;
     virtual int writeStrokeInfo(ByteList& list) const;
     virtual int writePageAttr(ByteList& list) const;
     /// The page's parameters in the playlist of a card that takes a folder tree.

@@ -51,7 +51,7 @@ int LedPage::writeExtraData(ByteList&, ByteList&, ByteList&) const
     return 0;
 }
 
-int LedPage::writePageHeader(ByteList& list, bool last) const
+int LedPage::writePageHeader(ByteList& list, bool last, int base) const
 {
     const ILedScreen* screen = getScreenInfo();
     const bool layers = screen && screen->isRzSeries();
@@ -64,7 +64,7 @@ int LedPage::writePageHeader(ByteList& list, bool last) const
         list.appendU8(layers ? static_cast<int>(m_layerRole) : 0);
         list.appendU8(0);
     } else {
-        list.appendU32(last ? 0 : start + getStreamSize());
+        list.appendU32(last ? 0 : start - base + getStreamSize());
     }
     list.appendU16(qBound(0, getStayTime(), HoldForever));
     list.appendU8(qMin(getFrameCount(), 0xFF));

@@ -19,6 +19,7 @@ constexpr int ScreenHeaderSize = 64;
 constexpr int OffsetSize = 4;
 constexpr int RecordSize = 64;
 constexpr quint16 NoRecord = 0xFFFF;
+constexpr int RecordIndexSize = 2;
 constexpr qint64 MaxStreamSize = 0x7000'0000;
 
 /// The fields of the screen header that are known only once their section is written.
@@ -89,7 +90,7 @@ CardDataCompiler::Result CardDataCompiler::compile(const std::optional<HostMark>
 
     // Page records name their glyphs by 16-bit index.
     const bool tooManyGlyphs = m_imageTable.size() / 8 > 0xFFFF;
-    const bool tooLarge = m_overflowed || m_out.hasOverflowed() || m_glyphs.hasOverflowed() || tooManyGlyphs;
+    const bool tooLarge = m_out.hasOverflowed() || m_glyphs.hasOverflowed() || tooManyGlyphs;
     return tooLarge ? Result::TooLarge : Result::Compiled;
 }
 
@@ -142,40 +143,45 @@ void CardDataCompiler::writeProgram(const LedProgram& program)
 void CardDataCompiler::writeWindow(const WindowPlan& plan)
 {
     const LedWindow& window = *plan.window;
-
-    // The links between pages count from the window's first one, so they get a list of their own.
-    ByteList blocks(int(window.getDataSize()));
-    ByteList recordIndexes;
-    for (const LedPage* page : plan.pages) {
-        const int index = m_records.size() / RecordSize;
-        page->writeExtraData(m_glyphs, m_imageTable, m_records);
-        recordIndexes.appendU16(m_records.size() / RecordSize > index ? index : NoRecord);
-        writePage(*page, page == plan.pages.back(), blocks);
-    }
-    m_overflowed |= blocks.hasOverflowed();
-
     for (const int value : {window.getX(), window.getY(), window.getWidth(), window.getHeight(),
                             window.getInnerWidth(), window.getInnerHeight()})
         m_out.appendU16(value);
     m_out.appendU8(quint8(window.getLayerRole()));
     writeWindowBorder(window.getBorder(), m_screen.getRgbSequenceText(), m_out);
-    m_out.appendU16(quint32(plan.pages.size()));
+    const int pageCount = int(plan.pages.size());
+    m_out.appendU16(quint32(pageCount));
     m_out.appendU16(0);
-    m_out.appendU32(blocks.size());
-    m_out.appendList(recordIndexes);
-    m_out.appendList(blocks);
+    const int blocksSizeField = m_out.size();
+    m_out.appendU32(0);
+    const int recordIndexes = m_out.size();
+    m_out.appendFill(0, pageCount * RecordIndexSize);
+
+    // The pages are written in place, the largest part of the data; the links between them count from
+    // the window's first one.
+    const int blocks = m_out.size();
+    for (int i = 0; i < pageCount; ++i) {
+        const LedPage& page = *plan.pages[i];
+        const int index = m_records.size() / RecordSize;
+        page.writeExtraData(m_glyphs, m_imageTable, m_records);
+        const int record = m_records.size() / RecordSize > index ? index : NoRecord;
+        writePage(page, i + 1 == pageCount, blocks);
+        if (m_out.hasOverflowed())
+            return;
+        qToLittleEndian<quint16>(quint16(record), m_out.data() + recordIndexes + i * RecordIndexSize);
+    }
+    qToLittleEndian<quint32>(quint32(m_out.size() - blocks), m_out.data() + blocksSizeField);
 }
 
-void CardDataCompiler::writePage(const LedPage& page, bool last, ByteList& blocks)
+void CardDataCompiler::writePage(const LedPage& page, bool last, int base)
 {
-    page.writePageHeader(blocks, last);
+    page.writePageHeader(m_out, last, base);
     const QRect area({}, page.getSize());
     const int count = page.getFrameCount();
     for (int i = 0; i < count; ++i) {
-        blocks.appendU16(limited(page.getFrameDelay(i), LedPage::HoldForever));
-        blocks.appendU16(i + 1 < count);
+        m_out.appendU16(limited(page.getFrameDelay(i), LedPage::HoldForever));
+        m_out.appendU16(i + 1 < count);
         const QImage frame = page.getPlayFrame(i);
-        m_encoder.append(frame.rect() == area ? frame : frame.copy(area), blocks);
+        m_encoder.append(frame.rect() == area ? frame : frame.copy(area), m_out);
     }
 }
 

@@ -30,7 +30,7 @@ private:
     void writeScreenHeader(int programCount);
     void writeProgram(const LedProgram& program);
     void writeWindow(const WindowPlan& plan);
-    void writePage(const LedPage& page, bool last, ByteList& blocks);
+    void writePage(const LedPage& page, bool last, int base);
     void writePicture(const QImage& picture);
     void writeSection(int offsetField, const QByteArray& content);
     void writeItemTable(const QByteArray& project);
@@ -45,5 +45,4 @@ private:
     ByteList m_glyphs;
     ByteList m_imageTable;
     ByteList m_records;
-    bool m_overflowed = false;
 };
