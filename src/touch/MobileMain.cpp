@@ -9,8 +9,6 @@
 #include "app/WndHelper.h"
 #include "app/dialogs/FrmDebug.h"
 #include "hwsetup/connection/MobileIpSetup.h"
-#include "link/wire/ConnectParam.h"
-#include "link/wire/Ipv4.h"
 #include "mainwin/DlgProgress.h"
 #include "model/LedWindow.h"
 #include "model/LibConfig.h"
@@ -167,32 +165,13 @@ void MobileMain::saveProjects()
 void MobileMain::readCardAtStart()
 {
     logFormat(LogInfo, "====ReadVersion(broadcast) when app start...");
-    bool ok = broadcastForCard();
+    bool ok = m_screen->cmdReadVersion(true);
     m_screen->setTimeout(getTimeout());
     if (ok) {
         logFormat(LogInfo, "====ReadPanelCfg when app start...");
         ok = m_screen->cmdReadPanelCfg(PanelGroup);
     }
     updateStateText(ok);
-}
-
-bool MobileMain::broadcastForCard()
-{
-    ConnectParam& connection = m_screen->getConnectParam();
-    if (connection.getIoType() != IoTypeUdp || connection.getBindIp() != 0)
-        return m_screen->cmdReadVersion(true);
-
-    // A broadcast from no address of ours needs a default route, which a computer cabled straight to its
-    // sign often lacks, and with one it leaves by that route only: ask from each network in turn.
-    for (const QNetworkAddressEntry& entry : ConnectParam::getLocalInterfaces()) {
-        connection.close();
-        connection.setLocalInterface(entry);
-        if (m_screen->cmdReadVersion(true))
-            return true;
-    }
-    connection.close();
-    connection.setLocalIp(LoopbackIp);
-    return false;
 }
 
 void MobileMain::init()

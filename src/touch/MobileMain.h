@@ -59,8 +59,6 @@ private:
     void updateStateText(bool ok);
     void saveProjects();
     void readCardAtStart();
-    /// Asks every card in reach for its version; true when one answered.
-    bool broadcastForCard();
     void adoptReadBack();
     void useFirstScreen();
 

@@ -19,15 +19,16 @@ bool runIp(const QByteArray& commands)
 
 } // namespace
 
-Lan::Lan()
+Lan::Lan(bool defaultRoute)
 {
-    const QByteArray setUp = "link add lan1 type veth peer name lan2\n"
-                             "address add 10.9.2.1/24 dev lan2\n"
-                             "address add 10.9.2.7/24 dev lan2\n"
-                             "address add 10.9.2.8/24 dev lan2\n"
-                             "link set lan1 up\n"
-                             "link set lan2 up\n"
-                             "route add default dev lan2\n";
+    QByteArray setUp = "link add lan1 type veth peer name lan2\n"
+                       "address add 10.9.2.1/24 dev lan2\n"
+                       "address add 10.9.2.7/24 dev lan2\n"
+                       "address add 10.9.2.8/24 dev lan2\n"
+                       "link set lan1 up\n"
+                       "link set lan2 up\n";
+    if (defaultRoute)
+        setUp += "route add default dev lan2\n";
     // The cards' addresses are this machine's too, but not for the program to search from.
     if (Sandbox::hasPrivateNetwork() && runIp(setUp))
         m_ports.emplace(QList<QNetworkAddressEntry>{addressEntry("10.9.2.1")}, QStringList());

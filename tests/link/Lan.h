@@ -12,7 +12,9 @@ public:
     static constexpr quint32 CardIp = ipv4(10, 9, 2, 7);
     static constexpr quint32 OtherCardIp = ipv4(10, 9, 2, 8);
 
-    Lan();
+    /// Without \a defaultRoute, as on a computer cabled straight to its sign, only the network's own
+    /// addresses can be reached.
+    explicit Lan(bool defaultRoute = true);
     ~Lan();
     Q_DISABLE_COPY_MOVE(Lan)
 

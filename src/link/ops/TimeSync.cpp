@@ -43,7 +43,6 @@ bool LedScreen::autoSyncTime(int panelId, bool broadcast)
     connection.setCardIpValue(m_connect.getCardIp());
     connection.setPort(m_connect.getPort());
     connection.setBroadcast(broadcast);
-    connection.open();
 
     Request request = syncTimeRequest();
     if (m_cardType.isRkxx()) {
@@ -53,9 +52,22 @@ bool LedScreen::autoSyncTime(int panelId, bool broadcast)
 
     const quint8 pid = nextPacketId();
     const LedCmd frame = LedCmd::build(request, broadcast ? Protocol::AnyPanelId : quint16(panelId), pid);
-    const int written = connection.sendData(frame.getData());
-    libLogFormat(LogInfo, m_cardType.isRkxx() ? "VDO auto send length:%d" : "auto send length:%d", written);
-    if (written != frame.getLength())
+    const auto send = [&] {
+        connection.open();
+        const int written = connection.sendData(frame.getData());
+        libLogFormat(LogInfo, m_cardType.isRkxx() ? "VDO auto send length:%d" : "auto send length:%d",
+                     written);
+        return written == frame.getLength();
+    };
+    // A broadcast goes out on every network; nothing answers it.
+    const QList<QNetworkAddressEntry> networks = connection.broadcastInterfaces();
+    bool sent = networks.isEmpty() && send();
+    for (const QNetworkAddressEntry& network : networks) {
+        connection.close();
+        connection.setLocalInterface(network);
+        sent = send() || sent;
+    }
+    if (!sent)
         return false;
     return broadcast || awaitConsent(connection, {AnyLength, pid, panelId, m_config.panel.panelId});
 }

@@ -1,6 +1,7 @@
 // The card's model and version, and its extra values.
 
 #include "link/ops/Support.h"
+#include "link/wire/Ipv4.h"
 #include "model/LibConfig.h"
 #include "screen/LedScreen.h"
 
@@ -31,10 +32,25 @@ bool LedScreen::readVersion(CommandCode code, bool broadcast)
     m_connect.setBroadcast(broadcast);
     const auto endBroadcast = qScopeGuard([this] { m_connect.setBroadcast(false); });
 
-    const QByteArray frame = buildFrame({code});
-    libLog(LogInfo, QString("******ReadVersion(%1)******").arg(m_connect.getDescription()));
-    const OpenTransport transport(*this);
-    if (!transport || !exchange(frame, AnyLength))
+    const auto ask = [this, code] {
+        const QByteArray frame = buildFrame({code});
+        libLog(LogInfo, QString("******ReadVersion(%1)******").arg(m_connect.getDescription()));
+        const OpenTransport transport(*this);
+        return transport && exchange(frame, AnyLength);
+    };
+    const QList<QNetworkAddressEntry> networks = m_connect.broadcastInterfaces();
+    bool answered = networks.isEmpty() && ask();
+    for (const QNetworkAddressEntry& network : networks) {
+        m_connect.close();
+        m_connect.setLocalInterface(network);
+        if ((answered = ask()))
+            break;
+    }
+    if (!networks.isEmpty() && !answered) {
+        m_connect.close();
+        m_connect.setLocalIp(LoopbackIp);
+    }
+    if (!answered)
         return false;
 
     const std::optional<VersionReply> reply = fromBytes<VersionReply>(getReplyPayload());

@@ -122,6 +122,13 @@ QList<QNetworkAddressEntry> ConnectParam::getLocalInterfaces()
     return usable;
 }
 
+QList<QNetworkAddressEntry> ConnectParam::broadcastInterfaces() const
+{
+    if (!isBroadcast() || getIoType() != IoTypeUdp || getBindIp() != 0)
+        return {};
+    return getLocalInterfaces();
+}
+
 QList<quint32> ConnectParam::getLocalIpList()
 {
     QList<quint32> found;

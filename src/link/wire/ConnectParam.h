@@ -75,6 +75,11 @@ public:
     /// The IPv4 interfaces on which a search can find a card.
     static QList<QNetworkAddressEntry> getLocalInterfaces();
 
+    /// The interfaces from which a UDP broadcast must go out one by one: all of them when no address of
+    /// ours is chosen, since a broadcast from none needs a default route (which a computer cabled straight
+    /// to its sign often lacks) and then leaves by that route alone. Empty when the chosen one serves.
+    QList<QNetworkAddressEntry> broadcastInterfaces() const;
+
     /// This computer's IPv4 addresses; beside one of 192.x.x.x, those of 10.x.x.x are left out.
     static QList<quint32> getLocalIpList();
 

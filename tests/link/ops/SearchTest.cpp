@@ -1,6 +1,8 @@
 #include "link/Lan.h"
 #include "link/ops/Sign.h"
 
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -51,6 +53,21 @@ TEST(Search, FindsACardByBroadcastUnlessTwoAnswer)
     LedScreen unsearched;
     card.point(unsearched);
     EXPECT_TRUE(unsearched.cmdReadVersion()) << "a new screen reaches the network";
+}
+
+TEST(Search, ABroadcastReachesTheCardWithoutADefaultRoute)
+{
+    const Lan lan(false);
+    if (!lan)
+        GTEST_SKIP();
+    const RunningCard card(TestCards::Rz, Lan::CardIp);
+    LedScreen screen;
+    ASSERT_TRUE(screen.cmdReadVersion(true));
+    EXPECT_EQ(screen.getCardCode(), TestCards::Rz);
+
+    LedScreen unasked;
+    EXPECT_TRUE(unasked.autoSyncTime(0, true));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !card.commands(CMD_SYNC_TIME).isEmpty(); }));
 }
 
 struct SerialSearch : testing::Test
