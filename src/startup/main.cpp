@@ -1,3 +1,4 @@
+#include "platform/LeakCheck.h"
 #include "startup/Startup.h"
 
 #include <QApplication>
@@ -5,5 +6,7 @@
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
-    return runProgram();
+    const int result = runProgram();
+    keepLoadedLibrariesForLeakCheck();
+    return result;
 }

@@ -166,10 +166,14 @@ TEST_F(SendTest, AScriptSendsInALoopUntilItIsStopped)
     dialog.show();
     child<QPlainTextEdit>(dialog, "edt_cmd").setPlainText("Led send all\nSys goto 0");
 
+    // One stop, as a user gives it: a timer that went on clicking would start the next run inside the
+    // one that is winding down.
     QTimer stopper;
     QObject::connect(&stopper, &QTimer::timeout, &dialog, [&] {
-        if (dialog.script().var("#sendCount") >= 2)
-            click(dialog, "btn_start");
+        if (dialog.script().var("#sendCount") < 2)
+            return;
+        stopper.stop();
+        click(dialog, "btn_start");
     });
     stopper.start(5);
     click(dialog, "btn_start");
