@@ -151,6 +151,9 @@ void EditTableDlg::readPageContent()
     bindControls();
     if (const QTableWidgetItem* item = currentItem())
         showCellFormat(*item);
+    // The cells' colour lists start on black, whichever cell is current; a pressed cell shows its own.
+    m_ui->cmb_f_color->setCurrentIndex(0);
+    m_ui->cmb_g_color->setCurrentIndex(0);
 
     m_table->installEventFilter(this);
     connect(m_table, &QTableWidget::cellPressed, this, &EditTableDlg::at_table_cellPressed);
@@ -167,7 +170,7 @@ void EditTableDlg::readPageContent()
 
 void EditTableDlg::bindControls()
 {
-    // Entries of the cells' colour lists are their masks, so both lists start at black.
+    // Entries of the cells' colour lists are their masks, so both lists begin with black.
     m_cellControls->bindColor(
         m_ui->cmb_f_color, ColorList::Background,
         [this] { return currentItem() ? colorOf(currentItem()->foreground()) : OpaqueBlack; },

@@ -368,6 +368,23 @@ TEST_F(TableEditor, APressedCellShowsItsFormatAndChangesNothing)
     EXPECT_FALSE(page.isTableModified());
 }
 
+TEST_F(TableEditor, TheCellColourListsStartOnBlackWhicheverCellIsCurrent)
+{
+    fill3x3();
+    table().item(1, 1)->setForeground(QColor(Green));
+    table().item(1, 1)->setBackground(QColor(Blue));
+    // The page keeps its table, and so its current cell, from one editor to the next.
+    table().setCurrentCell(1, 1);
+    open();
+    EXPECT_EQ(child<QComboBox>(editor, "cmb_f_color").currentIndex(), MaskBlack);
+    EXPECT_EQ(child<QComboBox>(editor, "cmb_g_color").currentIndex(), MaskBlack);
+
+    press(1, 1);
+    EXPECT_EQ(child<QComboBox>(editor, "cmb_f_color").currentIndex(), MaskGreen);
+    EXPECT_EQ(child<QComboBox>(editor, "cmb_g_color").currentIndex(), MaskBlue);
+    EXPECT_EQ(changes->count(), 0);
+}
+
 TEST_F(RedGreenTableEditor, AColourThatTheScreenLacksShowsAsRed)
 {
     fill3x3();

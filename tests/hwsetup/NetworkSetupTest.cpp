@@ -101,7 +101,7 @@ TEST_F(NetworkSetup, AnyUnreadableAddressIsAnIpErrorAndNothingIsStored)
     EXPECT_TRUE(card.codes().isEmpty());
 }
 
-TEST_F(NetworkSetup, PortsFallBackAndAStoredApnStaysUnlessChanged)
+TEST_F(NetworkSetup, PortsFallBackAndAnUnlistedApnBecomesTheFirstItem)
 {
     RunningCard card(TestCards::Older);
     card.edit([](card::CardState& state) { state.config.wan.apn = QString("SHOPNET"); });
@@ -117,7 +117,8 @@ TEST_F(NetworkSetup, PortsFallBackAndAStoredApnStaysUnlessChanged)
         SCOPED_TRACE(row.port);
         DlgInnerNetSetup dialog(m_screen, nullptr);
         dialog.show();
-        EXPECT_EQ(child<QComboBox>(dialog, "cmb_apn").currentText(), "SHOPNET");
+        EXPECT_EQ(child<QComboBox>(dialog, "cmb_apn").currentText(), "CMNET");
+        EXPECT_EQ(child<QComboBox>(dialog, "cmb_apn").count(), 4);
         choose(dialog, "cmb_mode", 1);
         type(dialog, "txt_ip", card.addressText());
         type(dialog, "txt_port", row.port);
@@ -126,7 +127,7 @@ TEST_F(NetworkSetup, PortsFallBackAndAStoredApnStaysUnlessChanged)
         pressOk(dialog);
         EXPECT_EQ(m_screen.getLocalPort(), row.stored);
         EXPECT_EQ(m_screen.getRemotePort(), row.storedServer);
-        EXPECT_EQ(m_screen.getApn(), "SHOPNET");
+        EXPECT_EQ(m_screen.getApn(), "CMNET");
         // The card keeps its port; the next dialog must reach it.
         card.point(m_screen);
     }
@@ -140,7 +141,7 @@ TEST_F(NetworkSetup, PortsFallBackAndAStoredApnStaysUnlessChanged)
     EXPECT_EQ(card.state().config.wan.apn.text(), "UNINET");
 }
 
-TEST_F(NetworkSetup, SerialCardKeepsABaudRateThatNoItemShows)
+TEST_F(NetworkSetup, SerialCardWithABaudRateThatNoItemShowsGetsTheUsualRate)
 {
     RunningCard card(TestCards::Clockless);
     card.attach(m_screen);
@@ -150,9 +151,12 @@ TEST_F(NetworkSetup, SerialCardKeepsABaudRateThatNoItemShows)
     EXPECT_TRUE(child(dialog, "groupBox_baud").isVisible());
     EXPECT_FALSE(child(dialog, "groupBox_lan").isVisible());
     EXPECT_EQ(child<QLabel>(dialog, "lb_baudinfo").text(), "Current baudrate is 19200");
+    EXPECT_EQ(child<QComboBox>(dialog, "cmb_baud").currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(dialog, "cmb_baud").count(), 4);
     m_answers.expectMessage("Command succeed.");
     pressOk(dialog);
-    EXPECT_EQ(card.state().config.panel.defBaud, 19200);
+    EXPECT_EQ(m_screen.getDefBaud(), 57600);
+    EXPECT_EQ(card.state().config.panel.defBaud, 57600);
 }
 
 TEST_F(NetworkSetup, WifiCardShowsOnlyTheHintAndRefusalKeepsTheDialogOpen)

@@ -138,6 +138,8 @@ TEST_F(PanelSetup, TheDialogTakesTheHeightOfTheRowsItShows)
 
 TEST_F(PanelSetup, TheFailureTextTellsWhetherTheCardWasReadAtOpening)
 {
+    // The RZ and RNY series point to the USB disk in the opposite case from the other families.
+    const QString usbDisk = "Parameters has saved, please update the parameters by U-Disk.";
     connect(TestCards::Older);
     m_card->fail(CMD_UPDATE_PARAM, card::Fault::refuse(card::ParametersLocked));
     {
@@ -148,19 +150,22 @@ TEST_F(PanelSetup, TheFailureTextTellsWhetherTheCardWasReadAtOpening)
     {
         MobileRmPanelSetup dialog(true, m_screen, nullptr);
         dialog.show();
-        setUp(dialog, "Command failed: ");
+        setUp(dialog, usbDisk);
+        EXPECT_TRUE(dialog.isVisible());
     }
     m_card->setFaultRule([](const card::Command&) { return card::Fault{card::Fault::DropRequest}; });
     m_screen.setTimeout(10);
     MobilePanelSetup panel(true, m_screen, nullptr);
     panel.show();
     type(panel, "edtW", "128");
-    setUp(panel, "Parameters has saved, please update the parameters by U-Disk.");
+    setUp(panel, usbDisk);
     EXPECT_EQ(m_screen.getWidth(), 128);
 
     MobileRmPanelSetup rm(true, m_screen, nullptr);
     rm.show();
-    setUp(rm, "Parameters has saved, please update the parameters by U-Disk.");
+    type(rm, "edtW", "160");
+    setUp(rm, "Command failed: ");
+    EXPECT_EQ(m_screen.getWidth(), 160);
 }
 
 TEST_F(PanelSetup, APickedScanTypeIsKeptWithoutSetup)

@@ -305,12 +305,13 @@ TEST_F(RkConnectionTable, TheCellsShowTheSizesThatAreSent)
     type(dialog, "edit_width", "50");
     type(dialog, "edit_height", "20");
     click(dialog, "btn_conn_reset");
-    EXPECT_EQ(cellText(dialog, 1, 2), "Card:6\nWidth:50\nHeight:20");
+    EXPECT_EQ(cellText(dialog, 1, 2), "Card:6\nWidth:64\nHeight:32") << "Reset writes no text";
     type(dialog, "edit_width", "40");
     click(dialog, "btn_recv_setup");
-    EXPECT_EQ(cellText(dialog, 1, 2), "Card:6\nWidth:40\nHeight:20") << "Set All spoke another language";
+    EXPECT_EQ(cellText(dialog, 1, 2), "接收卡:6\n宽度:40\n高度:20");
     type(dialog, "edit_width", "50");
     click(dialog, "btn_recv_setup");
+    EXPECT_EQ(cellText(dialog, 0, 0), "接收卡:1\n宽度:50\n高度:20");
 
     for (const QPoint& cell : SnakeOrder)
         pressCell(dialog, cell);
@@ -355,6 +356,11 @@ TEST_F(RkConnectionTable, RowsAndColumnsGrowWithIdleCellsAndStartTheChainAfresh)
 
     type(dialog, "edit_column", "4");
     EXPECT_EQ(cellText(dialog, 0, 3), "Card: \nWidth:64\nHeight:32");
+    pressCell(dialog, {3, 1});
+    type(dialog, "edit_width", "48");
+    EXPECT_EQ(cellText(dialog, 0, 3), "Card:4\nWidth:48\nHeight:32") << "numbered when written again";
+    type(dialog, "edit_height", "16");
+    EXPECT_EQ(cellText(dialog, 1, 3), "Card:8\nWidth:48\nHeight:16");
 
     // A selection that the table has lost since changes nothing.
     pressCell(dialog, {3, 2});

@@ -200,6 +200,27 @@ TEST_F(SmartScan, TheChosenModuleReachesTheCardAndIsShownOnReopening)
     EXPECT_EQ(card.state().config.module.name("en_US"), chosen);
 }
 
+TEST_F(SmartScan, TheWizardIsOfferedOnlyWhenTheLastCommandReachedTheCard)
+{
+    {
+        DlgSmartScan dialog(m_screen, false, nullptr);
+        dialog.show();
+        EXPECT_TRUE(child(dialog, "btn_smart_setup").isVisible());
+        EXPECT_FALSE(child(dialog, "btn_smart_setup").isEnabled()) << "no command yet";
+    }
+    RunningCard card(TestCards::Rz);
+    card.attach(m_screen);
+    {
+        const DlgSmartScan dialog(m_screen, false, nullptr);
+        EXPECT_TRUE(child(dialog, "btn_smart_setup").isEnabled());
+    }
+    card.setFaultRule([](const card::Command&) { return card::Fault{card::Fault::DropRequest}; });
+    m_screen.setTimeout(10);
+    EXPECT_FALSE(m_screen.cmdReadVersion(false));
+    const DlgSmartScan dialog(m_screen, false, nullptr);
+    EXPECT_FALSE(child(dialog, "btn_smart_setup").isEnabled());
+}
+
 TEST_F(SmartScan, SavedModulesAreListedAfterTheBuiltInOnesUnderASafeFileName)
 {
     ModuleConfig module;

@@ -179,29 +179,35 @@ TEST_F(WifiSetup, RemoteModeOpensAsStationWhoseAddressesAreDecimal)
     EXPECT_EQ(held.localIp, "192.168.1.10");
 }
 
-TEST_F(WifiSetup, RecordsAreListedByThePairwiseRuleAndTheOldestByTimeMakesRoom)
+TEST_F(WifiSetup, RecordsAreListedByThePairwiseRuleAndTheLastListedMakesRoom)
 {
     WifiInfoList list;
     list.remember("a", "A", "pa", 5, false);
     list.remember("b", "B", "pb", 1, false);
     list.remember("c", "C", "pc", 3, false);
     EXPECT_EQ(list.orderedKeys(), (QStringList{"c", "a", "b"}));
+    list.removeOldest();
+    EXPECT_EQ(list.records().keys(), (QStringList{"a", "c"}));
 
+    // The order is no full sort: what it lists last need not have the earliest time.
     WifiInfoList tricky;
     tricky.remember("a", "A", "pa", 1, false);
     tricky.remember("b", "B", "pb", 9, false);
     tricky.remember("c", "C", "pc", 5, false);
-    EXPECT_EQ(tricky.orderedKeys().last(), "c") << "listed last, yet not the oldest";
+    EXPECT_EQ(tricky.orderedKeys(), (QStringList{"b", "a", "c"}));
     tricky.removeOldest();
-    EXPECT_EQ(tricky.records().keys(), (QStringList{"b", "c"}));
+    EXPECT_EQ(tricky.records().keys(), (QStringList{"a", "b"}));
 
     WifiInfoList full;
-    for (int i = 0; i <= WifiInfoList::MaxRecords; ++i)
+    full.remember("card00", "n", "p", 1, false);
+    for (int i = 1; i <= WifiInfoList::MaxRecords; ++i)
         full.remember(QString("card%1").arg(i, 2, 10, QChar('0')), "n", "p", 100 - i, false);
     full.remember("card05", "n2", "p2", 200, false);
     EXPECT_EQ(full.records().size(), WifiInfoList::MaxRecords + 1) << "a known card makes no room";
+    ASSERT_EQ(full.orderedKeys().last(), "card20");
     full.remember("new", "n", "p", 300, false);
-    EXPECT_FALSE(full.records().contains("card20")) << "the oldest";
+    EXPECT_FALSE(full.records().contains("card20")) << "listed last";
+    EXPECT_TRUE(full.records().contains("card00")) << "the earliest, yet not listed last";
     EXPECT_TRUE(full.records().contains("new"));
 }
 

@@ -28,17 +28,6 @@ int portOf(const QString& text, int fallback)
     return ok && port >= FirstFreePort ? port : fallback;
 }
 
-/// Shows the stored value, also one that no item stands for, so that OK keeps it unless it is changed.
-void showStoredItem(QComboBox* combo, const QString& stored)
-{
-    int index = combo->findText(stored);
-    if (index < 0 && !stored.isEmpty()) {
-        combo->addItem(stored);
-        index = combo->count() - 1;
-    }
-    combo->setCurrentIndex(index);
-}
-
 } // namespace
 
 DlgInnerNetSetup::DlgInnerNetSetup(LedScreen& screen, QWidget* parent)
@@ -133,11 +122,14 @@ void DlgInnerNetSetup::loadFromScreen()
     m_ui->txt_dns->setText(m_screen.getDnsText());
     m_ui->cb_4g->setChecked(m_screen.isLteEnabled());
     m_ui->txt_svrport->setText(QString::number(m_screen.getRemotePort()));
-    showStoredItem(m_ui->cmb_apn, m_screen.getApn());
+    // An access point name that no item names leaves the first one, which OK then stores.
+    if (const int apn = m_ui->cmb_apn->findText(m_screen.getApn()); apn >= 0)
+        m_ui->cmb_apn->setCurrentIndex(apn);
 
     const QString baud = QString::number(m_screen.getDefBaud());
     m_ui->lb_baudinfo->setText(str::tr("Current baudrate is %1").arg(baud));
-    showStoredItem(m_ui->cmb_baud, baud);
+    // A rate that no item names leaves none current, and OK stores the usual rate for it.
+    m_ui->cmb_baud->setCurrentIndex(m_ui->cmb_baud->findText(baud));
 
     m_ui->lb_wifiinfo->setText(str::tr("Please configrue the LAN parameter in web page!"));
     m_ui->lb_idinfo->setText(str::tr("Current Id is %1").arg(m_screen.getScreenId()));

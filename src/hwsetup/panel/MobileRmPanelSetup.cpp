@@ -38,7 +38,7 @@ MobileRmPanelSetup::MobileRmPanelSetup(bool extended, LedScreen& screen, QWidget
 
     // The touch build has read the card before it opens the dialog.
     if (!isMobile())
-        m_cardUnread = !m_screen.cmdReadPanelCfg(PanelGroup);
+        m_cardRead = m_screen.cmdReadPanelCfg(PanelGroup);
     showScreenValues();
 
     m_scan = new DlgSmartScan(m_screen, false, m_ui->tabWidget);
@@ -123,5 +123,7 @@ void MobileRmPanelSetup::on_btnOK_clicked()
 
 void MobileRmPanelSetup::sendPanelParams()
 {
-    PanelFields::sendPanelParams(m_screen, this, m_cardUnread);
+    // Unlike the other families, these series point to the USB disk when the card answered at opening: it is
+    // there, yet did not take the parameters over the wire.
+    PanelFields::sendPanelParams(m_screen, this, m_cardRead);
 }

@@ -41,6 +41,6 @@ private:
     std::unique_ptr<Ui::MobileRmPanelSetup> m_ui;
     LedScreen& m_screen;
     DlgSmartScan* m_scan = nullptr;
-    /// The card did not answer at opening, so the fields show what the screen stored.
-    bool m_cardUnread = false;
+    /// The card answered at opening, so the fields show what it holds; this picks the failure text.
+    bool m_cardRead = false;
 };

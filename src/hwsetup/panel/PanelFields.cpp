@@ -130,13 +130,13 @@ void CommonBoxes::store(LedScreen& screen) const
         screen.setDutyCycle(*percent);
 }
 
-bool sendPanelParams(LedScreen& screen, QWidget* parent, bool cardUnread)
+bool sendPanelParams(LedScreen& screen, QWidget* parent, bool suggestUsbDisk)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = screen.cmdUpdateParam(PanelGroup);
     QGuiApplication::restoreOverrideCursor();
 
-    const QString text = !ok && cardUnread
+    const QString text = !ok && suggestUsbDisk
                              ? str::tr("Parameters has saved, please update the parameters by U-Disk.")
                              : commandResultText(ok, screen);
     messageBox(ok, parent, str::tr("Setup"), text);

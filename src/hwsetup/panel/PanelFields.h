@@ -53,8 +53,8 @@ struct CommonBoxes
     void store(LedScreen& screen) const;
 };
 
-/// Writes the panel group to the card and tells the outcome. When the card could not be read at opening,
-/// a failure tells the user to carry the parameters on a USB disk: they are kept with the screen.
-bool sendPanelParams(LedScreen& screen, QWidget* parent, bool cardUnread);
+/// Writes the panel group to the card and tells the outcome. With \a suggestUsbDisk, a failure tells the user
+/// to carry the parameters on a USB disk: they are kept with the screen. Each card family says when.
+bool sendPanelParams(LedScreen& screen, QWidget* parent, bool suggestUsbDisk);
 
 } // namespace PanelFields

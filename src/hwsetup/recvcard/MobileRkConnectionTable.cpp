@@ -19,8 +19,8 @@ constexpr int CellWidth = 96;
 constexpr int CellPointSize = 12;
 /// What the sending card calls a layout of receiving cards that the user has drawn.
 constexpr int DrawnRecvCardType = 3;
-/// Set on the cells of a new column, whose number is left blank until the table is laid out anew.
-constexpr int UnnumberedRole = Qt::UserRole + 1;
+/// What "Set All" writes into every cell: always these words, whatever the user's language.
+const QString SetAllCellText = QStringLiteral("接收卡:%1\n宽度:%2\n高度:%3");
 
 enum SizeMismatch { WidthDiffers = 1, HeightDiffers = 2 };
 
@@ -87,7 +87,6 @@ QTableWidgetItem* MobileRkPanelSetup::newCell(int row, int column, bool connecte
     auto* item = new QTableWidgetItem;
     item->setFont(QFont("Arial", CellPointSize, QFont::Normal));
     item->setTextAlignment(Qt::AlignCenter);
-    item->setData(UnnumberedRole, !numbered);
     item->setBackground(connected ? m_connectedBackground : m_idleBackground);
     item->setForeground(connected ? m_connectedText : m_idleText);
     item->setText(cellText(row, column, numbered));
@@ -105,10 +104,9 @@ QString MobileRkPanelSetup::cellText(int row, int column, bool numbered) const
 
 void MobileRkPanelSetup::showCellText(int row, int column)
 {
-    QTableWidgetItem* item = m_ui->tableWidget->item(row, column);
-    if (!item)
-        return;
-    item->setText(cellText(row, column, !item->data(UnnumberedRole).toBool()));
+    // A cell of a column added later gets its number now.
+    if (QTableWidgetItem* item = m_ui->tableWidget->item(row, column))
+        item->setText(cellText(row, column, true));
 }
 
 void MobileRkPanelSetup::paintCell(int row, int column, bool connected)
@@ -176,12 +174,10 @@ void MobileRkPanelSetup::resetConnections()
     const int height = editValue(m_ui->edit_height->text());
     m_columnWidths = QVector<int>(m_columnWidths.size(), width).toList();
     m_rowHeights = QVector<int>(m_rowHeights.size(), height).toList();
-    // The cells show the sizes that Setup will send.
+    // Only the chain starts afresh: the texts stay until "Set All" or an edited size writes them.
     for (int row = 0; row < m_rowHeights.size(); ++row) {
-        for (int column = 0; column < m_columnWidths.size(); ++column) {
+        for (int column = 0; column < m_columnWidths.size(); ++column)
             paintCell(row, column, false);
-            showCellText(row, column);
-        }
     }
 }
 
@@ -191,11 +187,11 @@ void MobileRkPanelSetup::on_btn_recv_setup_clicked()
     const int height = editValue(m_ui->edit_height->text());
     m_columnWidths = QVector<int>(m_columnWidths.size(), width).toList();
     m_rowHeights = QVector<int>(m_rowHeights.size(), height).toList();
-    // Every cell is numbered now, in the same words as the cells show everywhere else.
+    const int columns = m_columnWidths.size();
     for (int row = 0; row < m_rowHeights.size(); ++row) {
-        for (int column = 0; column < m_columnWidths.size(); ++column) {
+        for (int column = 0; column < columns; ++column) {
             if (QTableWidgetItem* item = m_ui->tableWidget->item(row, column))
-                item->setText(cellText(row, column, true));
+                item->setText(SetAllCellText.arg(row * columns + column + 1).arg(width).arg(height));
         }
     }
 }

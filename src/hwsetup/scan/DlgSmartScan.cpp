@@ -66,6 +66,8 @@ DlgSmartScan::DlgSmartScan(LedScreen& screen, bool selectOnly, QWidget* parent)
     m_ui->btn_smart_setup->setText(str::tr("Smart Scan..."));
     m_ui->btn_open->setText(str::tr("Open"));
     m_ui->btn_usb_scan->setText(str::tr("Usb Scan Point..."));
+    // The wizard works step by step against a card that answers.
+    m_ui->btn_smart_setup->setEnabled(m_screen.isReplyReceived());
     m_ui->btn_usb_scan->hide();
 
     m_ui->list->setModel(m_model);

@@ -8,8 +8,6 @@
 #include <QFile>
 #include <QXmlStreamWriter>
 
-#include <algorithm>
-
 namespace {
 
 const QString RootTag = QStringLiteral("ledwifi");
@@ -96,11 +94,9 @@ QStringList WifiInfoList::orderedKeys() const
 
 void WifiInfoList::removeOldest()
 {
-    const auto oldest =
-        std::min_element(m_records.begin(), m_records.end(),
-                         [](const WifiInfo& a, const WifiInfo& b) { return a.time < b.time; });
-    if (oldest != m_records.end())
-        m_records.erase(oldest);
+    const QStringList keys = orderedKeys();
+    if (!keys.isEmpty())
+        m_records.remove(keys.last());
 }
 
 void WifiInfoList::remember(const QString& cardId, const QString& name, const QString& pwd, qint64 time,

@@ -43,7 +43,7 @@ public:
     /// than the one walked before goes to the front, any other to the back.
     QStringList orderedKeys() const;
 
-    /// Drops the record with the earliest time.
+    /// Drops the record that orderedKeys() lists last, which that order takes for the oldest.
     void removeOldest();
 
     /// Stores the card's access point, making room first when the card is new and the list full. With
