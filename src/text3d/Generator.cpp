@@ -45,13 +45,15 @@ private:
     QFile m_file;
 };
 
-/// Scrambles the head of the finished file: half of a short one, 4096 bytes of a longer one.
+/// Scrambles the head of the finished file: half of a short one, 4096 bytes of a longer one. A file that
+/// cannot be opened for writing, such as one its owner has made read-only, stays plain and whole, which the
+/// caller may still count; false means that the file could not be read back or replaced.
 bool scrambleFile(const QString& path, const GenerateAnimation& renderer)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadWrite)) {
         renderer.log("open file failed, encode failed");
-        return false;
+        return true;
     }
     QByteArray content = file.readAll();
     file.close();

@@ -4,8 +4,9 @@
 ///
 /// Other programs may load the program file and call these two by name. Texts are in the local 8-bit
 /// encoding. The result is the number of frames written, or: 0 nothing rendered, or the file could not be
-/// scrambled; -1 the output's folder is missing and cannot be made; -2 a parameter is invalid; -3 the GIF
-/// could not be written; -4 the log could not be opened. The folder of the output also gets "log.txt".
+/// read back or replaced to be scrambled (one that cannot be opened for writing stays plain and counts);
+/// -1 the output's folder is missing and cannot be made; -2 a parameter is invalid; -3 the GIF could not be
+/// written; -4 the log could not be opened. The folder of the output also gets "log.txt".
 
 #include <QtGlobal>
 

@@ -35,6 +35,7 @@ void Text3DManager::loadRes()
     if (!m_thread || m_thread->isRunning() || (m_listLoaded && m_texturesDone))
         return;
     m_thread->setMode(WorkThread::Mode::Resources);
+    m_thread->setLanguage(getLang());
     m_thread->start();
 }
 

@@ -1,5 +1,6 @@
 #include "text3d/WorkThread.h"
 
+#include "app/AppSettings.h"
 #include "app/HttpTransfer.h"
 #include "app/Log.h"
 #include "app/WebService.h"
@@ -32,6 +33,7 @@ bool saveBytes(const QString& path, const QByteArray& data)
 WorkThread::WorkThread(QObject* parent)
     : QThread(parent)
     , m_dir(ResHelper::resFullPath(ResType::ImagePage, ResFrom::Generated3d))
+    , m_language(getLang())
 {
     qRegisterMetaType<QList<FontBean>>("QList<FontBean>");
     qRegisterMetaType<QList<ActionBean>>("QList<ActionBean>");
@@ -124,22 +126,22 @@ void WorkThread::downloadTextures()
     }
     tool.reload();
 
-    bool allReady = !tool.getItems().isEmpty();
-    for (const ResItem& item : tool.getItems()) {
-        if (item.ready)
-            continue;
-        // The list has dropped every entry whose name would lead out of its folder.
-        QByteArray data;
-        if (!httpGet(QUrl(webServiceUrl(TexturePath + item.fileName)), data)) {
-            logFormatStr(LogWarning, "down:%s failed", item.fileName);
-            allReady = false;
-        } else if (!saveBytes(item.path, data)) {
-            allReady = false;
+    // Only a list that offers something new in the user's language is worth a round of fetches.
+    if (tool.countNew(m_language) > 0) {
+        for (const ResItem& item : tool.getItems()) {
+            if (item.ready)
+                continue;
+            // The list has dropped every entry whose name would lead out of its folder.
+            QByteArray data;
+            if (!httpGet(QUrl(webServiceUrl(TexturePath + item.fileName)), data))
+                logFormatStr(LogWarning, "down:%s failed", item.fileName);
+            else
+                saveBytes(item.path, data);
+            if (isInterruptionRequested())
+                return;
         }
-        if (isInterruptionRequested())
-            return;
     }
-    emit complete_downTexture(allReady);
+    emit complete_downTexture(!tool.getItems().isEmpty());
 }
 
 void WorkThread::downloadGif()

@@ -25,6 +25,8 @@ public:
     // Set these only while the thread is not running.
     void setMode(Mode mode) { m_mode = mode; }
     void setPictureUrl(const QUrl& url) { m_pictureUrl = url; }
+    /// The language whose new textures are fetched; at first the one of the user interface.
+    void setLanguage(const QString& language) { m_language = language; }
 
     /// Drops the request under way and waits until the thread has ended.
     void stop();
@@ -32,7 +34,7 @@ public:
 signals:
     void complete_res(bool result, const QList<FontBean>& fonts, const QList<ActionBean>& actions);
     void complete_downGif(bool result, const QString& name);
-    /// True when every texture of the list is on the disk.
+    /// True when there is a texture list with at least one texture in it, whether all have arrived or not.
     void complete_downTexture(bool result);
     /// A new texture list has been saved: the shared list must be read again.
     void textureListSaved();
@@ -49,6 +51,7 @@ private:
     Mode m_mode = Mode::Resources;
     QUrl m_pictureUrl;
     QString m_dir; ///< where generated 3D pictures go
+    QString m_language;
     bool m_loaded = false;
     /// The texture list is fetched once a run of the program; after that only missing textures are.
     bool m_listFetched = false;

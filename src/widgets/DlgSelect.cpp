@@ -1,11 +1,12 @@
 #include "widgets/DlgSelect.h"
 
 #include "app/Str.h"
-#include "app/WndHelper.h"
 #include "ui_DlgSelect.h"
 #include "widgets/UiHelpers.h"
 
 #include <QTextEdit>
+
+#include <utility>
 
 DlgSelect::DlgSelect(QTextEdit* edit, QWidget* parent)
     : ToolPopupDlg(parent)
@@ -14,20 +15,20 @@ DlgSelect::DlgSelect(QTextEdit* edit, QWidget* parent)
 {
     m_ui->setupUi(this);
     m_ui->btn_copy->setText(str::tr("Copy"));
-
-    // One size for all keys, with room for either text of the mode key.
-    const QList<QToolButton*> keys = findChildren<QToolButton*>();
-    QSize size(getLineHeight(), 3 * getLineHeight() / 2);
-    for (const bool selecting : {false, true}) {
-        on_btn_mode_clicked(selecting);
-        for (const QToolButton* key : keys)
-            size = size.expandedTo(key->sizeHint());
-    }
-    for (QToolButton* key : keys)
-        key->setMinimumSize(size);
+    m_ui->btn_mode->setText(str::tr("Sel"));
 }
 
 DlgSelect::~DlgSelect() = default;
+
+void DlgSelect::showEvent(QShowEvent* event)
+{
+    // Once the layout has placed the keys, the largest of them sets the size of all but "Cut".
+    if (std::exchange(m_firstShow, false))
+        uniformButtonSize({m_ui->btn_copy, m_ui->btn_up, m_ui->btn_paste, m_ui->btn_mode, m_ui->btn_all,
+                           m_ui->btn_down, m_ui->btn_left, m_ui->btn_right},
+                          AutoSize, AutoSize, 0);
+    ToolPopupDlg::showEvent(event);
+}
 
 void DlgSelect::on_btn_all_clicked()
 {

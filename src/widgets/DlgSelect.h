@@ -22,6 +22,9 @@ public:
     DlgSelect(QTextEdit* edit, QWidget* parent);
     ~DlgSelect() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void on_btn_up_clicked() { moveCursor(QTextCursor::Up); }
     void on_btn_left_clicked() { moveCursor(QTextCursor::Left); }
@@ -38,4 +41,5 @@ private:
 
     std::unique_ptr<Ui::DlgSelect> m_ui;
     QTextEdit* m_edit;
+    bool m_firstShow = true;
 };

@@ -37,8 +37,10 @@ void DlgSpace::setUpRow(int space, QSlider* slider, QLabel* label, QAbstractButt
         minus->setEnabled(value > slider->minimum());
         plus->setEnabled(value < slider->maximum());
     };
+    // Both buttons of a row stay enabled until the user first moves its slider; one that has nothing to do
+    // then changes nothing, as the slider keeps its value within its range.
     slider->setValue((space - NormalSpace) / SpacePerStep);
-    showValue(slider->value());
+    label->setNum(slider->value());
 
     connect(slider, &QSlider::valueChanged, this, showValue);
     connect(slider, &QSlider::valueChanged, this, &DlgSpace::at_valueChanged);

@@ -1,4 +1,5 @@
 #include "app/AppPaths.h"
+#include "app/AppSettings.h"
 #include "app/HttpGet.h"
 #include "app/SystemUtils.h"
 #include "app/Version.h"
@@ -159,16 +160,34 @@ TEST_F(Update, ANewerVersionThatCannotBeFetchedEndsLikeAFailedCheck)
     check();
 }
 
-TEST_F(Update, AnAutomaticCheckWaitsForItsPeriodUnlessTheLastDayIsUnreadable)
+TEST_F(Update, AnAutomaticCheckWaitsForItsPeriod)
 {
-    Shell::configure("Update/lastCheck", QDate::currentDate().toString("yyyy.MM.dd"));
+    const QDate today = QDate::currentDate();
+    Shell::configure("Update/checkSpan", "1");
+    Shell::configure("Update/lastCheck", today.addDays(-6).toString("yyyy.MM.dd"));
     EXPECT_FALSE(updater.checkUpdate(false));
     Shell::configure("Update/checkSpan", "0");
     Shell::configure("Update/lastCheck", "2001.01.01");
     EXPECT_FALSE(updater.checkUpdate(false));
     Shell::configure("Update/checkSpan", "1");
-    Shell::configure("Update/lastCheck", "yesterday");
+    Shell::configure("Update/lastCheck", today.addDays(-7).toString("yyyy.MM.dd"));
     EXPECT_TRUE(updater.checkUpdate(false));
+    EXPECT_EQ(getLastCheck(), today);
+}
+
+TEST_F(Update, AnUnreadableLastDayHoldsTheAutomaticCheckUntilACheckByHand)
+{
+    offer(VersionNumber);
+    Shell::configure("Update/checkSpan", "1");
+    Shell::configure("Update/lastCheck", "yesterday");
+    EXPECT_FALSE(updater.checkUpdate(false));
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    ModalAnswers answers;
+    answers.expectMessage("Current version is the latest.");
+    check();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.isDone(); }));
+    EXPECT_EQ(getLastCheck(), QDate::currentDate());
 }
 
 class BugReport : public Web

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -138,6 +139,20 @@ TEST_F(Generator, scramblingChangesHalfOfAShortFileAnd4096BytesOfALongOne)
     }
     EXPECT_LT(sizes[0], 8192);
     EXPECT_GT(sizes[1], 8192);
+}
+
+TEST_F(Generator, aGifThatCannotBeOpenedForScramblingStaysPlainAndCounts)
+{
+    ASSERT_EQ(call.run(), 8);
+    const QByteArray plain = readFile(call.path);
+    // A new file made under this mask is read-only from its start: the GIF is written whole, but cannot be
+    // opened again to be scrambled.
+    ASSERT_TRUE(QFile::remove(call.path));
+    const mode_t previousMask = umask(0222);
+    call.scramble = 1;
+    EXPECT_EQ(call.run(), 8);
+    umask(previousMask);
+    EXPECT_EQ(readFile(call.path), plain);
 }
 
 TEST_F(Generator, failuresAreReportedByTheirResults)

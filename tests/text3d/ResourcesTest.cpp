@@ -102,7 +102,7 @@ TEST_F(Text3dFetch, fetchesTheDescriptionTheListAndTheMissingTextures)
     EXPECT_EQ(textures.size(), 2);
 }
 
-TEST_F(Text3dFetch, aMissingDescriptionOrTextureIsAFailure)
+TEST_F(Text3dFetch, aMissingDescriptionFailsAndOnlyAMissingListLeavesNoTextures)
 {
     server.serve("/Images/Texture/res.xml", "", 404);
     server.serve("/Images/Texture/ico/gold.png", "", 404);
@@ -110,8 +110,34 @@ TEST_F(Text3dFetch, aMissingDescriptionOrTextureIsAFailure)
     ASSERT_EQ(res.size(), 1);
     EXPECT_FALSE(res[0][0].toBool());
     ASSERT_EQ(textures.size(), 1);
-    EXPECT_FALSE(textures[0][0].toBool()) << "nothing was written";
+    EXPECT_TRUE(textures[0][0].toBool()) << "the list has a texture, although it has not arrived";
     EXPECT_FALSE(QFile::exists(folder() + "gold.png"));
+
+    server.serve("/Images/Texture/ico/texture.dat", "", 404);
+    QFile::remove(folder() + ResHelper::resListFile(ResType::Background3d));
+    WorkThread again;
+    QSignalSpy noList{&again, &WorkThread::complete_downTexture};
+    again.start();
+    ASSERT_TRUE(noList.wait(10000));
+    EXPECT_FALSE(noList[0][0].toBool());
+}
+
+TEST_F(Text3dFetch, onlyTexturesOfferedInTheUsersLanguageStartTheFetch)
+{
+    server.serve("/Images/Texture/ico/texture.dat", R"(<ledres>
+        <res filename="gold.png"><lang id="zh_chs" name="金"/></res>
+    </ledres>)");
+    thread.setLanguage("en_US");
+    runThread();
+    ASSERT_EQ(textures.size(), 1);
+    EXPECT_TRUE(textures[0][0].toBool());
+    EXPECT_FALSE(paths().contains("/Images/Texture/ico/gold.png"));
+    EXPECT_FALSE(QFile::exists(folder() + "gold.png"));
+
+    thread.setLanguage("zh_chs");
+    runThread();
+    EXPECT_TRUE(paths().contains("/Images/Texture/ico/gold.png"));
+    EXPECT_EQ(readFile(folder() + "gold.png"), "picture");
 }
 
 TEST_F(Text3dFetch, aStalledFetchIsStoppedAtExit)

@@ -18,6 +18,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -55,6 +56,40 @@ TEST(ToolPopups, SpacingMovesInStepsOfTwoWithinItsRange)
     EXPECT_EQ(changed, (QList<QVariantList>{{60, 198}, {60, 200}}));
     EXPECT_FALSE(child(tool, "btn_chMinus").isEnabled());
     EXPECT_FALSE(child(tool, "btn_lAdd").isEnabled());
+}
+
+TEST(ToolPopups, TheSpacingButtonsStayEnabledUntilTheFirstChange)
+{
+    DlgSpace tool(61, 201, nullptr);
+    QSignalSpy changed(&tool, &DlgSpace::spaceChanged);
+    EXPECT_EQ(child<QLabel>(tool, "lb_charSpace").text(), "-19");
+    EXPECT_EQ(child<QLabel>(tool, "lb_lineSpace").text(), "50");
+    for (const char* button : {"btn_chMinus", "btn_chAdd", "btn_lMinus", "btn_lAdd"})
+        EXPECT_TRUE(child(tool, button).isEnabled()) << button;
+
+    click(tool, "btn_lAdd"); // already at the end: nothing changes
+    EXPECT_TRUE(changed.isEmpty());
+    click(tool, "btn_lMinus");
+    click(tool, "btn_lAdd");
+    EXPECT_EQ(changed, (QList<QVariantList>{{62, 198}, {62, 200}}));
+    EXPECT_FALSE(child(tool, "btn_lAdd").isEnabled());
+}
+
+TEST(ToolPopups, ThePadGivesEightKeysTheSizeOfTheLargestWhenItFirstShows)
+{
+    QTextEdit edit;
+    DlgSelect pad(&edit, &edit);
+    EXPECT_EQ(child<QToolButton>(pad, "btn_mode").text(), "Sel");
+    EXPECT_EQ(child<QToolButton>(pad, "btn_copy").minimumSize(), QSize(0, 0)) << "before it shows";
+
+    pad.popup(false);
+    const QSize common = child<QToolButton>(pad, "btn_copy").minimumSize();
+    EXPECT_GT(common.width(), 0);
+    EXPECT_GT(common.height(), 0);
+    for (const char* key :
+         {"btn_up", "btn_paste", "btn_mode", "btn_all", "btn_down", "btn_left", "btn_right"})
+        EXPECT_EQ(child<QToolButton>(pad, key).minimumSize(), common) << key;
+    EXPECT_EQ(child<QToolButton>(pad, "btn_cut").minimumSize(), QSize(0, 0));
 }
 
 TEST(ToolPopups, ThePadSelectsCutsMovesAndPastes)

@@ -27,7 +27,10 @@ bool isCheckDue()
 {
     if (getCheckSpan() == CheckNever)
         return false;
-    return !getLastCheck().isValid() || getLastCheck().daysTo(QDate::currentDate()) >= getCheckPeriodDays();
+    // A day that cannot be read counts as today, until a check by hand writes a good one.
+    const QDate last = getLastCheck();
+    const qint64 days = last.isValid() ? last.daysTo(QDate::currentDate()) : 0;
+    return days >= getCheckPeriodDays();
 }
 
 int showUpdateBox(QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, const QString& text)
