@@ -232,6 +232,26 @@ TEST(CardData, GlyphsHaveTheScreensChannelsAndGreyScaleOnEveryClass)
     }
 }
 
+TEST(CardData, HeaderAsksForAOneBitFrameOfEveryWindowAndAnIndexByClass)
+{
+    for (const CardClass cardClass : {CardClass::Standard, CardClass::Rjv, CardClass::Rz}) {
+        for (const int colorType : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << int(cardClass) << " " << colorType);
+            CompiledScreen sign(cardClass, {96, 32}, colorType);
+            sign.addPage(sign.addWindow(sign.addProgram(), {0, 0, 96, 32}));
+            LedProgram& narrow = sign.addProgram();
+            sign.addPage(sign.addWindow(narrow, {0, 0, 33, 32}));
+            sign.addPage(sign.addWindow(narrow, {40, 0, 33, 32}));
+            // Rows of 33 pixels take 64 bits a channel: 2 × 64 × 32 > 96 × 32 > 2 × 33 × 32.
+            const quint32 largest = 2 * 64 * 32 * colorType / 8;
+
+            const cardreader::Content card = sign.writeAndRead();
+            EXPECT_EQ(card.frameMemory, largest);
+            EXPECT_EQ(card.indexSize, cardClass == CardClass::Rz ? 0x40000U : 0x80000U);
+        }
+    }
+}
+
 TEST(CompilerLayers, StreamersStayPairedWithTheirPages)
 {
     CompiledScreen sign(CardClass::Rz);

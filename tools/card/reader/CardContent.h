@@ -110,6 +110,10 @@ struct Content
     QVector<QImage> glyphs;
     QVector<FontSet> fonts;
 
+    // Data stream only: what the card is asked to set aside.
+    quint32 frameMemory = 0;
+    quint32 indexSize = 0;
+
     // What a read back hands out.
     QByteArray itemTable;
     QVector<QByteArray> items;

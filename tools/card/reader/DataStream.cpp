@@ -56,7 +56,9 @@ Result<Content> StreamReader::read()
     m_content.temperKind = m_in.u8();
     const int programCount = m_in.u16();
     m_grayFrames = m_in.u8() != 0;
-    m_in.seek(28);
+    m_in.seek(20);
+    m_content.frameMemory = m_in.u32();
+    m_content.indexSize = m_in.u32();
     const qint64 glyphData = m_in.u32();
     const qint64 imageTable = m_in.u32();
     const qint64 records = m_in.u32();
