@@ -1,5 +1,6 @@
 #include "model/BorderPatterns.h"
 #include "model/Xml.h"
+#include "pages/live/LedDatePage.h"
 #include "platform/imagefile/Scrambler.h"
 #include "screen/compiler/CardDataCompiler.h"
 #include "support/CompiledScreen.h"
@@ -12,6 +13,24 @@
 namespace {
 
 const ResourceRef Streamer{"rainbow.gif"};
+
+/// One white pixel at (5, 5) on the see-through black of a page.
+class DotPage : public NoisePage
+{
+public:
+    std::unique_ptr<ILedObj> clone() const override { return std::make_unique<DotPage>(*this); }
+
+    bool prepare(bool all, bool keep) override
+    {
+        clearFrames();
+        QImage frame = blankFrame();
+        frame.setPixel(Dot, 0xFFFFFFFF);
+        appendFrame(frame);
+        return LedPage::prepare(all, keep);
+    }
+
+    static constexpr QPoint Dot{5, 5};
+};
 
 class Compiler : public testing::TestWithParam<CardClass>
 {
@@ -151,6 +170,86 @@ TEST_P(Compiler, CardKeepsTheWholeProjectWithTheHostMarkAndWithoutPasswords)
     QByteArray mark = QByteArray::fromHex(xmlReadText(document.documentElement(), "flag").toLatin1());
     xorBuffer(mark, mark.size());
     EXPECT_THAT(mark.toStdString(), testing::StartsWith("Sys:till\nMac Address:00:11:22:33:44:55\nTime:2"));
+}
+
+TEST_P(Compiler, FramesCarryTheStrokeThatTheRecordDescribes)
+{
+    CompiledScreen sign(GetParam(), {32, 16});
+    LedWindow& window = sign.addWindow(sign.addProgram(), {0, 0, 32, 16});
+    LedPage& page = *window.appendChild(std::make_unique<DotPage>());
+    const std::array<QRgb, 4> colors{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+    const std::array<int, 4> widths{1, 2, 3, 1};
+    for (const StrokeParam::Side side : StrokeParam::AllSides) {
+        page.setStrokeEnabled(side, true);
+        page.setStroke(side, widths[side], colors[side]);
+    }
+
+    QImage stroked(page.getSize(), QImage::Format_RGB32);
+    stroked.fill(Qt::black);
+    stroked.setPixel(DotPage::Dot, 0xFFFFFFFF);
+    for (const QPoint& at : {QPoint(4, 5)})
+        stroked.setPixel(at, colors[StrokeParam::Left]);
+    for (const QPoint& at : {QPoint(5, 4), QPoint(5, 3)})
+        stroked.setPixel(at, colors[StrokeParam::Top]);
+    for (const QPoint& at : {QPoint(6, 5), QPoint(7, 5), QPoint(8, 5)})
+        stroked.setPixel(at, colors[StrokeParam::Right]);
+    for (const QPoint& at : {QPoint(5, 6)})
+        stroked.setPixel(at, colors[StrokeParam::Bottom]);
+
+    const cardreader::Page got = sign.writeAndRead().programs.value(0).windows.value(0).pages.value(0);
+    ASSERT_EQ(got.frames.size(), 1);
+    EXPECT_EQ(got.frames[0].image, sign.atCardDepth(stroked));
+    const bool takesRecord = sign.screen.isRzSeries() || sign.screen.isRkxx();
+    ASSERT_EQ(got.stroke.has_value(), takesRecord);
+    if (takesRecord) {
+        EXPECT_EQ(got.stroke->colors, colors);
+        EXPECT_EQ(got.stroke->widths, widths);
+    }
+}
+
+TEST(CardData, GlyphsHaveTheScreensChannelsAndGreyScaleOnEveryClass)
+{
+    for (const CardClass cardClass : {CardClass::Standard, CardClass::Rz}) {
+        for (const int colorType : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << int(cardClass) << " " << colorType);
+            CompiledScreen sign(cardClass, {96, 32}, colorType);
+            sign.screen.setGrayScale(6);
+            LedWindow& window = sign.addWindow(sign.addProgram(), {});
+            window.appendChild(std::make_unique<LedDatePage>());
+
+            // The reader takes the glyph data to end where the image table begins, to the byte.
+            const cardreader::Content card = sign.writeAndRead();
+            ASSERT_GT(card.glyphs.size(), 100);
+            const QImage& zeroZero = card.glyphs.first();
+            ASSERT_FALSE(zeroZero.isNull());
+            int ink = 0;
+            for (int y = 0; y < zeroZero.height(); ++y) {
+                for (int x = 0; x < zeroZero.width(); ++x)
+                    ink += zeroZero.pixel(x, y) != OpaqueBlack;
+            }
+            EXPECT_GT(ink, zeroZero.width());
+        }
+    }
+}
+
+TEST(CardData, HeaderAsksForAOneBitFrameOfEveryWindowAndAnIndexByClass)
+{
+    for (const CardClass cardClass : {CardClass::Standard, CardClass::Rjv, CardClass::Rz}) {
+        for (const int colorType : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << int(cardClass) << " " << colorType);
+            CompiledScreen sign(cardClass, {96, 32}, colorType);
+            sign.addPage(sign.addWindow(sign.addProgram(), {0, 0, 96, 32}));
+            LedProgram& narrow = sign.addProgram();
+            sign.addPage(sign.addWindow(narrow, {0, 0, 33, 32}));
+            sign.addPage(sign.addWindow(narrow, {40, 0, 33, 32}));
+            // Rows of 33 pixels take 64 bits a channel: 2 × 64 × 32 > 96 × 32 > 2 × 33 × 32.
+            const quint32 largest = 2 * 64 * 32 * colorType / 8;
+
+            const cardreader::Content card = sign.writeAndRead();
+            EXPECT_EQ(card.frameMemory, largest);
+            EXPECT_EQ(card.indexSize, cardClass == CardClass::Rz ? 0x40000U : 0x80000U);
+        }
+    }
 }
 
 TEST(CompilerLayers, StreamersStayPairedWithTheirPages)

@@ -8,9 +8,19 @@
 #include <QRect>
 #include <QVector>
 
+#include <array>
 #include <optional>
 
 namespace cardreader {
+
+/// The outline that the card draws around what it draws itself; the frames have theirs already.
+struct Stroke
+{
+    enum Side { Left, Top, Right, Bottom };
+
+    std::array<QRgb, 4> colors{}; ///< by side
+    std::array<int, 4> widths{};  ///< by side; 0 for none
+};
 
 struct Frame
 {
@@ -33,7 +43,7 @@ struct Page
     int width = 0;
 
     QVector<Frame> frames;
-    QByteArray stroke;
+    std::optional<Stroke> stroke; ///< only where the card takes one
 
     // Data stream only.
     QByteArray header;
@@ -99,6 +109,10 @@ struct Content
     QVector<Program> programs;
     QVector<QImage> glyphs;
     QVector<FontSet> fonts;
+
+    // Data stream only: what the card is asked to set aside.
+    quint32 frameMemory = 0;
+    quint32 indexSize = 0;
 
     // What a read back hands out.
     QByteArray itemTable;

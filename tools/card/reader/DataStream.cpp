@@ -56,7 +56,9 @@ Result<Content> StreamReader::read()
     m_content.temperKind = m_in.u8();
     const int programCount = m_in.u16();
     m_grayFrames = m_in.u8() != 0;
-    m_in.seek(28);
+    m_in.seek(20);
+    m_content.frameMemory = m_in.u32();
+    m_content.indexSize = m_in.u32();
     const qint64 glyphData = m_in.u32();
     const qint64 imageTable = m_in.u32();
     const qint64 records = m_in.u32();
@@ -188,7 +190,7 @@ Page StreamReader::readPage(QSize size, qint64 firstBlock, bool last)
     if (m_class != Older)
         page.attributes = m_in.bytes(24);
     if (m_class == Rz)
-        page.stroke = m_in.bytes(20);
+        page.stroke = readStroke(m_in);
 
     Cursor header(page.header);
     const quint32 link = header.u32();
@@ -245,12 +247,13 @@ void StreamReader::readGlyphs(qint64 glyphData, qint64 imageTable, qint64 end)
         m_in.seek(entry);
         const qint64 start = glyphData + m_in.u32();
         const QSize size = readSize();
-        m_in.require(start >= glyphEnd, "glyphs overlap");
+        // Strict, so that a glyph read with the wrong size shows.
+        m_in.require(start == glyphEnd, "glyphs do not follow each other");
         m_in.seek(start);
         m_content.glyphs.append(readGrayPlanes(m_in, size, m_content.colorType, m_levelBits));
         glyphEnd = m_in.position();
     }
-    m_in.require(glyphEnd <= imageTable, "glyph beyond the glyph data");
+    m_in.require(glyphEnd == imageTable, "glyph data of the wrong length");
 }
 
 void StreamReader::readItems(qint64 offset)

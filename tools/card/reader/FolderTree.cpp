@@ -156,7 +156,12 @@ Page TreeReader::readPage(const QDomElement& element)
     page.speed = number(element, "speed");
     page.step = number(element, "step");
     page.width = number(element, "width");
-    page.stroke = QByteArray::fromHex(element.attribute("stroke").toLatin1());
+    if (element.hasAttribute("stroke")) {
+        Cursor record(QByteArray::fromHex(element.attribute("stroke").toLatin1()));
+        page.stroke = readStroke(record);
+        if (!record.require(record.position() == record.size(), "stroke of the wrong length"))
+            fail("stroke: " + record.error());
+    }
     for (const QDomElement& child : childrenOf(element)) {
         if (child.tagName() == "frames") {
             page.frames = readFrames(child);

@@ -98,4 +98,20 @@ QVector<FontSet> readFontLibrary(Cursor& cursor)
     return sets;
 }
 
+Stroke readStroke(Cursor& cursor)
+{
+    Cursor record(cursor.bytes(StrokeRecordSize));
+    Stroke stroke;
+    record.skip(4);
+    for (QRgb& color : stroke.colors) {
+        const int red = record.u8();
+        const int green = record.u8();
+        color = qRgb(red, green, record.u8());
+    }
+    const int leftAndTop = record.u8();
+    const int rightAndBottom = record.u8();
+    stroke.widths = {leftAndTop >> 4, leftAndTop & 0x0F, rightAndBottom >> 4, rightAndBottom & 0x0F};
+    return stroke;
+}
+
 } // namespace cardreader

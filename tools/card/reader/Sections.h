@@ -19,4 +19,7 @@ QImage readGrayPlanes(Cursor& cursor, QSize size, int channelCount, int levelBit
 
 QVector<FontSet> readFontLibrary(Cursor& cursor);
 
+constexpr int StrokeRecordSize = 20;
+Stroke readStroke(Cursor& cursor);
+
 } // namespace cardreader
