@@ -470,7 +470,8 @@ void EditHelper::at_act_span_color_triggered()
 {
     if (!m_ready || !m_edit)
         return;
-    SetupTextColorDlg dialog(m_dialog, MaskWhite);
+    // The lists end with "Cust", which stands for black.
+    SetupTextColorDlg dialog(m_dialog, MaskCustom);
     if (dialog.exec() != QDialog::Accepted)
         return;
 

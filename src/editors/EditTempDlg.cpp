@@ -9,7 +9,7 @@
 #include "pages/font/Fonts.h"
 #include "pages/live/LedTemperPage.h"
 #include "ui_EditTempDlg.h"
-#include "widgets/OptionLists.h"
+#include "widgets/FittingLineEdit.h"
 #include "widgets/UiHelpers.h"
 
 #include <QAbstractItemView>
@@ -24,6 +24,8 @@ const char* const TemperatureCorrections =
     "-3.5|-3.0|-2.5|-2.0|-1.5|-1.0|-0.5|0|+0.5|+1.0|+1.5|+2.0|+2.5|+3.0|+3.5";
 const char* const HumidityCorrections =
     "-7.0|-6.0|-5.0|-4.0|-3.0|-2.0|-1.0|0|+1.0|+2.0|+3.0|+4.0|+5.0|+6.0|+7.0";
+/// The point sizes of the texts beside the numbers, which are small.
+const char* const TextPointSizes = "8|9|10|11|12|14|16|18|20|22|24|26|28|30|32";
 constexpr int NoCorrection = 7;
 constexpr double TemperatureStep = 0.5;
 
@@ -48,13 +50,14 @@ EditTempDlg::EditTempDlg(QWidget* parent)
     fillTexts();
     arrangePanes(*m_ui->splitter, *m_ui->gridLayout_2);
     // Between the lists of a reading its texts would shrink to a letter or two: on the desktop, where the
-    // panel scrolls sideways, they keep room for a word. The touch window's width is fixed.
+    // panel scrolls sideways, they keep room for a word and show the whole of a longer one. The touch
+    // window's width is fixed.
     if (!isMobile()) {
         const int lh = getLineHeight();
-        for (QLineEdit* text : {m_ui->edit_temp, m_ui->edit_humi})
-            text->setMinimumWidth(2 * lh);
-        for (QLineEdit* symbol : {m_ui->edit_temp_unit, m_ui->edit_humi_unit})
-            symbol->setMinimumWidth(3 * lh / 2);
+        for (FittingLineEdit* text : {m_ui->edit_temp, m_ui->edit_humi})
+            text->fitText(2 * lh);
+        for (FittingLineEdit* symbol : {m_ui->edit_temp_unit, m_ui->edit_humi_unit})
+            symbol->fitText(3 * lh / 2);
     }
     // The readings stay together at the top, however high the other pane is.
     m_ui->gridLayout_2->setRowStretch(m_ui->gridLayout_2->rowCount(), 1);
@@ -64,7 +67,7 @@ EditTempDlg::EditTempDlg(QWidget* parent)
     m_ui->cmb_unit->addItems({"°C", "°F"});
     m_ui->cmb_temp_adjust->addItems(QString(TemperatureCorrections).split('|'));
     m_ui->cmb_humi_adjust->addItems(QString(HumidityCorrections).split('|'));
-    fillFontSizeCombo(m_ui->cmb_font_size);
+    m_ui->cmb_font_size->addItems(QString(TextPointSizes).split('|'));
     initTouchScroll(m_ui->cmb_font->view());
 }
 

@@ -125,7 +125,7 @@ bool DlgProgress::send(const QString& fileName)
     m_param.fileName = fileName;
     m_param.hostMark = isLibLangZhChs();
     if (m_param.hostMark) {
-        m_param.hostText = machineName();
+        m_param.hostText = systemCodecName();
         m_param.macText = macAddress();
     }
     return m_screen.sendProgram(m_param);

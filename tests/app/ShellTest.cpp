@@ -4,14 +4,17 @@
 #include "app/Log.h"
 #include "app/SetupAccess.h"
 #include "app/StyleSheet.h"
+#include "app/SystemUtils.h"
 #include "support/Files.h"
 #include "support/Printers.h"
 #include "support/Shell.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTextCodec>
 
 #include <gmock/gmock.h>
 
@@ -165,6 +168,26 @@ TEST(Files, AReplacementIsWholeOrNone)
 
     EXPECT_FALSE(replaceFile(folder + "missing", folder + "target"));
     EXPECT_EQ(readFile(folder + "target"), "new");
+}
+
+TEST(Computer, TheCodePageIsThatOfTheLocalesEncoding)
+{
+    QTextCodec* const locale = QTextCodec::codecForLocale();
+    const auto restore = qScopeGuard([locale] { QTextCodec::setCodecForLocale(locale); });
+    EXPECT_EQ(systemCodecName(), "Windows-65001") << "the tests run in a UTF-8 locale";
+    const struct
+    {
+        const char* encoding;
+        const char* codePage;
+    } cases[] = {{"GB2312", "Windows-936"},        {"Big5", "Windows-950"},
+                 {"EUC-KR", "Windows-949"},        {"windows-1252", "Windows-1252"},
+                 {"ISO-8859-15", "Windows-28605"}, {"UTF-16", "Windows-"}};
+    for (const auto& c : cases) {
+        QTextCodec* const codec = QTextCodec::codecForName(c.encoding);
+        ASSERT_TRUE(codec) << c.encoding;
+        QTextCodec::setCodecForLocale(codec);
+        EXPECT_EQ(systemCodecName(), c.codePage) << c.encoding;
+    }
 }
 
 TEST(SetupCodes, OpenTheirLevelAndCanBeChangedInTheSettings)

@@ -232,14 +232,20 @@ TEST_F(RichText, SpanColoursColourTheCharactersInTurnAndStoreOnce)
 {
     open("<p>abcd</p><p>ef</p>");
     setTextColorState(0b111);
+    const TextColors before = getTextColors();
     {
         ModalAnswers answers;
         answers.expect([](QDialog& dialog) {
+            const QComboBox& list = child<QComboBox>(dialog, "cmb_color_7");
+            EXPECT_EQ(list.count(), 8);
+            EXPECT_EQ(list.itemText(7), "Cust");
+            choose(dialog, "cmb_color_7", 7);
             click(*child<QDialogButtonBox>(dialog, "buttonBox").button(QDialogButtonBox::Ok));
         });
         action("act_span_color").trigger();
     }
     const TextColors colors = getTextColors();
+    EXPECT_EQ(QColor(colors[6]), QColor(Qt::black)) << "\"Cust\" stands for black";
     const QString text = edit->toPlainText();
     for (int i = 0; i < text.size(); ++i) {
         if (text[i] != '\n') {
@@ -251,6 +257,7 @@ TEST_F(RichText, SpanColoursColourTheCharactersInTurnAndStoreOnce)
     EXPECT_FALSE(changes->wait(3 * EditHelper::NotifyDelayMs));
     EXPECT_EQ(changes->count(), 1);
     setTextColorState(0b1111111);
+    setTextColors(before);
 }
 
 TEST_F(RichText, TheFormatAtTheCursorIsShown)

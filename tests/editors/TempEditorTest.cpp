@@ -1,15 +1,22 @@
 // The editor of temperature and humidity pages.
 
+#include "app/AppSettings.h"
+#include "app/Language.h"
+#include "app/StyleSheet.h"
 #include "editors/EditTempDlg.h"
+#include "model/LibConfig.h"
 #include "pages/live/LedTemperPage.h"
 #include "support/Shell.h"
 #include "support/TestTree.h"
 #include "support/Ui.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -152,4 +159,58 @@ TEST_F(TempEditor, ABuiltInDigitSizeSizesTheTextsToo)
     EXPECT_EQ(m_temper.getNumSize(), 3);
     EXPECT_EQ(m_temper.getTextSize(), 24);
     EXPECT_EQ(list("cmb_font_size").currentText(), "24") << "the list shows what the page holds";
+}
+
+TEST_F(TempEditor, OffersItsOwnTextSizesAndAPlainPlusSign)
+{
+    open();
+    EXPECT_EQ(itemsOf(list("cmb_font_size")),
+              QString("8|9|10|11|12|14|16|18|20|22|24|26|28|30|32").split('|'));
+    EXPECT_EQ(child<QCheckBox>(m_editor, "chk_plus").text(), "+");
+}
+
+/// The editor at the least width that the property panel gives it, whatever the window's size.
+void showAtLeastWidth(EditTempDlg& editor)
+{
+    editor.resize(editor.minimumSizeHint());
+    editor.show();
+    QApplication::processEvents();
+}
+
+TEST_F(TempEditor, TheTextsShowWholeHoweverNarrowThePanelIs)
+{
+    const char* const fields[] = {"edit_temp", "edit_humi", "edit_temp_unit", "edit_humi_unit"};
+    const auto restore = qScopeGuard([] { loadStyleSheet(getSkin()); });
+    for (const Language& language : languageList()) {
+        Shell::configure("App/lang", language.code);
+        loadTranslators(language.code);
+        setLibLanguage(language.code);
+        for (int skin = 1; skin <= 4; ++skin) {
+            loadStyleSheet(skin);
+            TestTree tree{{128, 32}, 2};
+            LedTemperPage& temper = tree.addPage<LedTemperPage>();
+            temper.setSensor(LedTemperPage::TemperatureAndHumidity);
+            EditTempDlg editor(nullptr);
+            editor.setPage(&temper);
+            editor.readPageContent();
+            showAtLeastWidth(editor);
+            for (const char* name : fields) {
+                const QLineEdit& field = child<QLineEdit>(editor, name);
+                EXPECT_GE(field.width(), textFieldWidth(field))
+                    << qPrintable(language.code) << " skin " << skin << " " << name << " "
+                    << qPrintable(field.text());
+            }
+        }
+    }
+
+    m_temper.setSensor(LedTemperPage::TemperatureAndHumidity);
+    m_temper.setHumidityEnabled(true);
+    open();
+    for (const char* name : fields)
+        type(m_editor, name, "Outside, shaded");
+    showAtLeastWidth(m_editor);
+    for (const char* name : fields) {
+        const QLineEdit& field = child<QLineEdit>(m_editor, name);
+        EXPECT_GE(field.width(), textFieldWidth(field)) << name;
+    }
 }

@@ -144,15 +144,8 @@ protected:
     /// of fonts needs to show the one chosen, a text field its text, any other control all of its entries.
     static int leastWidth(const QWidget& widget)
     {
-        if (auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
-            QStyleOptionFrame option;
-            option.initFrom(edit);
-            const QSize text(edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * TextFieldPadding,
-                             edit->fontMetrics().height());
-            const QMargins margins = edit->textMargins();
-            return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width()
-                   + margins.left() + margins.right();
-        }
+        if (auto* edit = qobject_cast<const QLineEdit*>(&widget))
+            return textFieldWidth(*edit);
         if (auto* fonts = qobject_cast<const QFontComboBox*>(&widget)) {
             QStyleOptionComboBox option;
             option.initFrom(fonts);
@@ -171,9 +164,6 @@ protected:
             return 0;
         return widget.minimumSizeHint().width();
     }
-
-    /// What a text field keeps free on either side of its text.
-    static constexpr int TextFieldPadding = 2;
 
     Shell shell;
     QTemporaryDir folder;

@@ -1,5 +1,7 @@
+#include "app/SystemUtils.h"
 #include "mainwin/DlgProgress.h"
 #include "mainwin/usb/DlgUDisk.h"
+#include "model/LibConfig.h"
 #include "support/CompiledScreen.h"
 #include "support/Files.h"
 #include "support/FolderDrives.h"
@@ -15,7 +17,7 @@
 #include <QProgressBar>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -92,6 +94,26 @@ TEST_F(Operation, TheNextPhaseDoesNotForgetACancel)
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(goesOn);
+}
+
+TEST_F(Operation, InSimplifiedChineseTheCardLearnsTheCodePageAndTheMacAddress)
+{
+    for (const char* language : {"en_US", "zh_chs"}) {
+        setLibLanguage(language);
+        m_answers.expect(confirmWhenDone("Finish writing"));
+        DlgProgress dialog(m_sign.screen, MODE_WRITE_USB, nullptr, false, m_sign.param);
+        dialog.exec();
+        ASSERT_TRUE(dialog.succeeded()) << language;
+
+        const QByteArray mark = CompiledScreen::hostMark(m_sign.read().items.value(0));
+        if (language == std::string("zh_chs")) {
+            EXPECT_THAT(mark.toStdString(),
+                        testing::StartsWith(qPrintable(
+                            QString("Sys:%1\nMac Address:%2\n").arg(systemCodecName(), macAddress()))));
+        } else {
+            EXPECT_EQ(mark, "");
+        }
+    }
 }
 
 TEST_F(Operation, ExportReplacesTheFolderWritesWifiAndEjects)

@@ -1,7 +1,5 @@
 #include "model/BorderPatterns.h"
-#include "model/Xml.h"
 #include "pages/live/LedDatePage.h"
-#include "platform/imagefile/Scrambler.h"
 #include "screen/compiler/CardDataCompiler.h"
 #include "support/CompiledScreen.h"
 #include "support/Files.h"
@@ -165,11 +163,8 @@ TEST_P(Compiler, CardKeepsTheWholeProjectWithTheHostMarkAndWithoutPasswords)
     ASSERT_EQ(read.child(0)->child(0)->childCount(), 2);
     EXPECT_EQ(read.child(0)->child(0)->child(0)->childCount(), 1) << "a layer window was kept";
 
-    QDomDocument document;
-    ASSERT_TRUE(xmlLoadData(document, item, "tavmix"));
-    QByteArray mark = QByteArray::fromHex(xmlReadText(document.documentElement(), "flag").toLatin1());
-    xorBuffer(mark, mark.size());
-    EXPECT_THAT(mark.toStdString(), testing::StartsWith("Sys:till\nMac Address:00:11:22:33:44:55\nTime:2"));
+    EXPECT_THAT(CompiledScreen::hostMark(item).toStdString(),
+                testing::StartsWith("Sys:till\nMac Address:00:11:22:33:44:55\nTime:2"));
 }
 
 TEST_P(Compiler, FramesCarryTheStrokeThatTheRecordDescribes)

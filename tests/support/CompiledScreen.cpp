@@ -1,6 +1,8 @@
 #include "support/CompiledScreen.h"
 
 #include "model/LedGroup.h"
+#include "model/Xml.h"
+#include "platform/imagefile/Scrambler.h"
 #include "support/Files.h"
 #include "support/Printers.h"
 
@@ -57,7 +59,11 @@ bool CompiledScreen::write()
 cardreader::Content CompiledScreen::writeAndRead()
 {
     EXPECT_TRUE(write()) << screen.getErrorText();
+    return read();
+}
 
+cardreader::Content CompiledScreen::read() const
+{
     cardreader::Result<cardreader::Content> content;
     if (screen.isRkxx()) {
         const QDir tree(disk.filePath("TAVMIX"));
@@ -74,6 +80,15 @@ cardreader::Content CompiledScreen::writeAndRead()
     }
     EXPECT_TRUE(content) << content.error;
     return content.value.value_or(cardreader::Content());
+}
+
+QByteArray CompiledScreen::hostMark(const QByteArray& projectItem)
+{
+    QDomDocument document;
+    EXPECT_TRUE(xmlLoadData(document, projectItem, "tavmix"));
+    QByteArray mark = QByteArray::fromHex(xmlReadText(document.documentElement(), "flag").toLatin1());
+    xorBuffer(mark, mark.size());
+    return mark;
 }
 
 QImage CompiledScreen::atCardDepth(const QImage& image) const

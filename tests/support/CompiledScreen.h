@@ -44,6 +44,10 @@ struct CompiledScreen
     bool write();
     /// What a card makes of the disk; fails the test when it cannot be written or read.
     cardreader::Content writeAndRead();
+    cardreader::Content read() const;
+
+    /// The text by which the project that a card keeps marks the computer that sent it; empty without one.
+    static QByteArray hostMark(const QByteArray& projectItem);
 
     /// \a image as far as the card's channels and levels can show it.
     QImage atCardDepth(const QImage& image) const;

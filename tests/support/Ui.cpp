@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -79,6 +81,19 @@ QStringList itemsOf(const QComboBox& combo)
     for (int i = 0; i < combo.count(); ++i)
         items.append(combo.itemText(i));
     return items;
+}
+
+int textFieldWidth(const QLineEdit& field)
+{
+    // What a text field keeps free on either side of its text.
+    constexpr int Padding = 2;
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    const QSize text(field.fontMetrics().horizontalAdvance(field.text()) + 2 * Padding,
+                     field.fontMetrics().height());
+    const QMargins margins = field.textMargins();
+    return field.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &field).width()
+           + margins.left() + margins.right();
 }
 
 ModalAnswers::ModalAnswers()

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QComboBox;
+class QLineEdit;
 
 /// The descendant with that object name; ends the test when there is none.
 template <typename Widget = QWidget>
@@ -37,6 +38,9 @@ void choose(const QObject& parent, const QString& name, int index);
 
 /// The texts of a combo box's items, in order.
 QStringList itemsOf(const QComboBox& combo);
+
+/// The width in which a text field shows the whole of its text.
+int textFieldWidth(const QLineEdit& field);
 
 /// Deals with the modal dialogs that open while it lives, in the order of the expectations. A dialog
 /// that was not expected is rejected and fails the test, and so does an expectation that is left over.

@@ -1,5 +1,6 @@
 #include "mainwin/preview/Borders.h"
 
+#include "mainwin/preview/PreviewHost.h"
 #include "model/BorderPatterns.h"
 
 #include <QRandomGenerator>
@@ -10,6 +11,8 @@ constexpr int SlowestRandomSpeed = 14;
 constexpr int PatternLength = 32;
 constexpr int PatternCount = BorderPatterns.size();
 constexpr int MaxStep = 255;
+/// The flash count comes round to 1 when it reaches this.
+constexpr int FlashCountEnd = 595;
 
 int wrapped(int value, int period)
 {
@@ -69,7 +72,11 @@ bool BorderMotion::isDue()
 
 bool BorderMotion::nextFlashIsOn()
 {
-    return m_flashCounter++ & 4;
+    int& count = PreviewHost::s_flashCounter;
+    const bool on = count & 4;
+    if (++count >= FlashCountEnd)
+        count = 1;
+    return on;
 }
 
 WindowBorder::WindowBorder(const WndBorderParam& param, int colorMask, QRandomGenerator& random)

@@ -28,14 +28,14 @@ public:
     BorderAction action() const { return m_action; }
     /// Counts a tick, and tells whether the border is to be drawn in it.
     bool isDue();
-    /// Counts an update of a flashing border, which changes its state every four.
-    bool nextFlashIsOn();
+    /// Counts an update of a flashing border. Flashing borders share one count and change their state every
+    /// four updates of them all.
+    static bool nextFlashIsOn();
 
 private:
     BorderAction m_action;
     qint64 m_pause;
     qint64 m_borderTick = 0;
-    quint8 m_flashCounter = 0;
 };
 
 /// The dotted line around a window.

@@ -17,6 +17,8 @@ Kind pick(QRandomGenerator& random, int last, std::initializer_list<Kind> exclud
 
 } // namespace
 
+int PreviewHost::s_flashCounter = 0;
+
 PreviewHost::PreviewHost(Pixels play, Pixels swipe, QRandomGenerator& random)
     : m_play(play)
     , m_swipe(swipe)

@@ -24,6 +24,11 @@ public:
     /// Shows the play picture at once.
     void reveal();
 
+    /// The count of flash updates of all borders together, which paces every flashing border, so that the
+    /// windows and the program ring flash in step. Only the preview thread touches it; it runs from 1 to 594
+    /// once it has first come round.
+    static int s_flashCounter;
+
 private:
     void begin(const Effect& effect, Result end, bool endsEmpty);
 

@@ -25,7 +25,7 @@ struct SendParam
     QString fileName;
     bool toDisk = false;
 
-    bool hostMark = false; ///< the project that the card keeps names the sending computer
+    bool hostMark = false; ///< the project that the card keeps marks the sending computer
     QString hostText;
     QString macText;
 

@@ -1,5 +1,6 @@
 #include "mainwin/preview/Borders.h"
 #include "mainwin/preview/Framed.h"
+#include "mainwin/preview/PreviewHost.h"
 #include "model/Colors.h"
 
 #include <QRandomGenerator>
@@ -94,23 +95,34 @@ TEST(PreviewBorders, DotsRunClockwiseOrAnticlockwiseOneDotAnUpdate)
     EXPECT_EQ(litDots(window, OpaqueRed), (std::vector<int>{3, 7, 11, 15, 19}));
 }
 
-TEST(PreviewBorders, FlashingBordersChangeEveryFourUpdates)
+TEST(PreviewBorders, FlashingBordersShareOneCountAndChangeEveryFourUpdatesOfThemAll)
 {
     QRandomGenerator random(1);
     Framed window({6, 3});
+    Framed other({6, 3});
     const QRgb color = qRgb(0, 255, 0);
     WindowBorder flash(dots(14, 3, 1, color), 7, random);
     WindowBorder reverse(dots(14, 4, 1, color), 7, random);
 
-    for (int update = 0; update < 16; ++update) {
-        const bool on = update / 4 % 2;
+    PreviewHost::s_flashCounter = 0;
+    for (int count = 0; count < 32; count += 2) {
         ticksToUpdate(flash, window);
-        EXPECT_EQ(window.at(2, 0), on ? color : NoPixel) << update;
-        ticksToUpdate(reverse, window);
-        EXPECT_EQ(window.at(2, 0), on ? color : ~color) << update;
+        EXPECT_EQ(window.at(2, 0), count & 4 ? color : NoPixel) << count;
+        ticksToUpdate(reverse, other);
+        EXPECT_EQ(other.at(2, 0), (count + 1) & 4 ? color : ~color) << count + 1;
     }
 
+    // The count comes round to 1, not 0, so the dark state lasts six updates there.
+    PreviewHost::s_flashCounter = 588;
+    std::vector<bool> lit;
+    for (int update = 0; update < 14; ++update) {
+        ticksToUpdate(flash, window);
+        lit.push_back(window.at(2, 0) == color);
+    }
+    EXPECT_EQ(lit, (std::vector<bool>{1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1}));
+
     // The inverted state shows the dark dots white.
+    PreviewHost::s_flashCounter = 0;
     WindowBorder sparse(dots(1, 4, 1, color), 7, random);
     ticksToUpdate(sparse, window);
     EXPECT_EQ(window.at(0, 0), ~color);
@@ -122,9 +134,8 @@ TEST(PreviewBorders, ARandomColourIsOneThatTheScreenShows)
     for (quint32 seed = 0; seed < 20; ++seed) {
         QRandomGenerator random(seed);
         Framed window({4, 4});
-        WindowBorder border(dots(14, 3, 1, WndBorderParam::RandomColor), MaskRed | MaskGreen, random);
-        for (int update = 0; update < 8; ++update)
-            ticksToUpdate(border, window);
+        WindowBorder border(dots(14, 1, 1, WndBorderParam::RandomColor), MaskRed | MaskGreen, random);
+        ticksToUpdate(border, window);
         const QRgb shown = window.at(1, 0);
         EXPECT_TRUE(shown == OpaqueRed || shown == qRgb(0, 255, 0) || shown == qRgb(255, 255, 0))
             << Qt::hex << shown;
