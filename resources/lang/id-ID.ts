@@ -852,6 +852,26 @@
         <source>Unknown</source>
         <translation>Tidak diketahui</translation>
     </message>
+    <message>
+        <source>The file holds no pictures.</source>
+        <translation>Berkas ini tidak berisi gambar.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Berkas ini lebih besar dari %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Berkas ini tidak ada.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Berkas ini kosong.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or in a format that cannot be read.</source>
+        <translation>Berkas ini rusak atau formatnya tidak dapat dibaca.</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

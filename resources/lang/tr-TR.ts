@@ -852,6 +852,26 @@
         <source>Unknown</source>
         <translation>Bilinmiyor</translation>
     </message>
+    <message>
+        <source>The file holds no pictures.</source>
+        <translation>Dosya hiç görüntü içermiyor.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Dosya %1 MiB boyutundan büyük.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Dosya mevcut değil.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Dosya boş.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or in a format that cannot be read.</source>
+        <translation>Dosya bozuk veya okunamayan bir biçimde.</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

@@ -852,6 +852,26 @@
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>The file holds no pictures.</source>
+        <translation>該檔案不含畫面。</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>該檔案大於 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>該檔案不存在。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>該檔案是空的。</translation>
+    </message>
+    <message>
+        <source>The file is damaged or in a format that cannot be read.</source>
+        <translation>該檔案已損壞，或其格式無法讀取。</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>
