@@ -2867,5 +2867,9 @@ Silakan pilih jaringan yang namanya diawali &quot;QZ-WIFI_xx&quot; di %1 (kata s
         <source>No web browser opened the help page. You can open it by hand: %1</source>
         <translation>Tidak ada peramban web yang membuka halaman bantuan. Anda dapat membukanya sendiri: %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 tidak dapat dibaca: %2</translation>
+    </message>
 </context>
 </TS>

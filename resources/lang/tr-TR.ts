@@ -2867,5 +2867,9 @@ Lütfen %1 içinde adı &quot;QZ-WIFI_xx&quot; ile başlayan bir ağ seçin (var
         <source>No web browser opened the help page. You can open it by hand: %1</source>
         <translation>Yardım sayfasını hiçbir web tarayıcısı açmadı. Sayfayı kendiniz açabilirsiniz: %1</translation>
     </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
 </context>
 </TS>

@@ -2867,5 +2867,9 @@ Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (
         <source>No web browser opened the help page. You can open it by hand: %1</source>
         <translation>沒有網頁瀏覽器開啟說明頁面。您可以手動開啟它：%1</translation>
     </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
 </context>
 </TS>
