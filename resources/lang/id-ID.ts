@@ -852,6 +852,26 @@
         <source>Unknown</source>
         <translation>Tidak diketahui</translation>
     </message>
+    <message>
+        <source>The file holds no pictures.</source>
+        <translation>Berkas ini tidak berisi gambar.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Berkas ini lebih besar dari %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Berkas ini tidak ada.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Berkas ini kosong.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or in a format that cannot be read.</source>
+        <translation>Berkas ini rusak atau formatnya tidak dapat dibaca.</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>
@@ -2846,6 +2866,10 @@ Silakan pilih jaringan yang namanya diawali &quot;QZ-WIFI_xx&quot; di %1 (kata s
     <message>
         <source>No web browser opened the help page. You can open it by hand: %1</source>
         <translation>Tidak ada peramban web yang membuka halaman bantuan. Anda dapat membukanya sendiri: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 tidak dapat dibaca: %2</translation>
     </message>
 </context>
 </TS>

@@ -852,6 +852,26 @@
         <source>Unknown</source>
         <translation>Bilinmiyor</translation>
     </message>
+    <message>
+        <source>The file holds no pictures.</source>
+        <translation>Dosya hiç görüntü içermiyor.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>Dosya %1 MiB boyutundan büyük.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Dosya mevcut değil.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Dosya boş.</translation>
+    </message>
+    <message>
+        <source>The file is damaged or in a format that cannot be read.</source>
+        <translation>Dosya bozuk veya okunamayan bir biçimde.</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>
@@ -2846,6 +2866,10 @@ Lütfen %1 içinde adı &quot;QZ-WIFI_xx&quot; ile başlayan bir ağ seçin (var
     <message>
         <source>No web browser opened the help page. You can open it by hand: %1</source>
         <translation>Yardım sayfasını hiçbir web tarayıcısı açmadı. Sayfayı kendiniz açabilirsiniz: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
     </message>
 </context>
 </TS>

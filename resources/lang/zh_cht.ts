@@ -852,6 +852,26 @@
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>The file holds no pictures.</source>
+        <translation>該檔案不含畫面。</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MiB.</source>
+        <translation>該檔案大於 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>該檔案不存在。</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>該檔案是空的。</translation>
+    </message>
+    <message>
+        <source>The file is damaged or in a format that cannot be read.</source>
+        <translation>該檔案已損壞，或其格式無法讀取。</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>
@@ -2846,6 +2866,10 @@ Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (
     <message>
         <source>No web browser opened the help page. You can open it by hand: %1</source>
         <translation>沒有網頁瀏覽器開啟說明頁面。您可以手動開啟它：%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>無法讀取 %1：%2</translation>
     </message>
 </context>
 </TS>

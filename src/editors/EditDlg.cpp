@@ -1,7 +1,10 @@
 #include "editors/EditDlg.h"
 
 #include "app/Log.h"
+#include "app/Str.h"
+#include "widgets/MessageBoxes.h"
 
+#include <QDir>
 #include <QKeyEvent>
 
 EditDlg::EditDlg(QWidget* parent)
@@ -25,6 +28,12 @@ void EditDlg::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);
+}
+
+void EditDlg::tellUnreadable(const QString& path, const QString& reason)
+{
+    messageBox(false, this, str::tr("Error"),
+               str::tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 void EditDlg::logMissingPage()

@@ -57,6 +57,10 @@ protected:
         return page;
     }
 
+    /// Tells the user that the file just chosen cannot be read, and why. The page keeps it all the same:
+    /// it may be mended, and until it is, sending the page fails.
+    void tellUnreadable(const QString& path, const QString& reason);
+
     static void logMissingPage();
     void logWrongPage(LedObjType expected) const;
 

@@ -7,6 +7,7 @@
 #include "model/ILedScreen.h"
 #include "model/XorFile.h"
 #include "pages/media/LedImagePage.h"
+#include "pages/media/Pictures.h"
 #include "props/PictureRow.h"
 #include "props/catalog/ResHelper.h"
 #include "ui_EditImageDlg.h"
@@ -118,10 +119,16 @@ void EditImageDlg::at_imageClicked()
     if (picked.path.isEmpty())
         return;
 
-    m_ui->lb_img->setPixmap(readXorPixmap(picked.path, picked.crypt));
+    // Read as the page reads it, so that what the editor shows is what the sign will show.
+    const ResourceRef image{picked.name, picked.from, picked.crypt};
+    const Animation picture = readPicture(image, ResType::ImagePage);
+    m_ui->lb_img->setPixmap(picture.frames.isEmpty() ? QPixmap()
+                                                     : QPixmap::fromImage(picture.frames.first()));
     showName(m_ui->lb_name, picked.nick);
-    page.setImage({picked.name, picked.from, picked.crypt});
+    page.setImage(image);
     emit pageChanged(FramesChanged);
+    if (picture.frames.isEmpty())
+        tellUnreadable(picked.path, pictureError(image, ResType::ImagePage));
 }
 
 void EditImageDlg::writeSpeed()

@@ -75,6 +75,8 @@ void EditVideoDlg::videoReady(const QString& path)
     showFileName(path);
     m_videoPage->setFile({path, ResFrom::UserPicture, VideoCrypt});
     emit pageChanged(FramesChanged);
+    if (const QString error = LedVideoPage::videoError(path); !error.isEmpty())
+        tellUnreadable(path, error);
 }
 
 void EditVideoDlg::at_close_album_android(bool ok, const QString& text)

@@ -13,7 +13,6 @@ namespace {
 
 enum Crypt { Plain = 0, Scrambled = 1 };
 
-constexpr qint64 MaxFileSize = 10 * 1024 * 1024;
 constexpr int MillisecondsPerDelay = 10;
 constexpr int MinDelay = 2;
 
@@ -36,7 +35,7 @@ QByteArray readXorFile(const QString& path, int crypt)
     if (!file.open(QIODevice::ReadOnly))
         return refuse(QString("readXorFile %1 failed.%2").arg(path, file.errorString()));
     const qint64 size = file.size();
-    if (size > MaxFileSize)
+    if (size > MaxXorFileSize)
         return refuse(QString("readXorFile too large file.%1,%2").arg(path, QString::number(size)));
 
     QByteArray content = file.read(size);

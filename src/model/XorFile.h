@@ -16,7 +16,10 @@ struct Animation
     QList<int> delays; ///< one a frame, in hundredths of a second
 };
 
-/// The file's plain content. Files above 10 MiB are refused.
+/// Larger files are refused, since each is read into memory whole.
+constexpr qint64 MaxXorFileSize = 10 * 1024 * 1024;
+
+/// The file's plain content.
 QByteArray readXorFile(const QString& path, int crypt);
 
 QImage readXorImage(const QString& path, int crypt);

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -166,16 +167,46 @@ TEST_F(ImageEditor, APickedPictureIsStoredWithItsSourceAndFlag)
     EXPECT_EQ(offered.from, ResFrom::UserPicture);
 }
 
+TEST_F(ImageEditor, APictureThatCannotBeReadIsStoredAndTheUserIsToldWhy)
+{
+    open(editor, page);
+    const QTemporaryDir folder;
+    QImage(6, 3, QImage::Format_RGB32).save(folder.filePath("good.png"));
+    writeFile(folder.filePath("cut.png"), readFile(folder.filePath("good.png")).left(40));
+    writeFile(folder.filePath("empty.png"), "");
+
+    for (const auto& [name, reason] :
+         {std::pair{"cut.png", "The file is damaged or in a format that cannot be read."},
+          {"empty.png", "The file is empty."}}) {
+        const QString path = folder.filePath(name);
+        const ImagePick::Override selector([&](ResType, const ResourceRef&) {
+            return PickedImage{path, ResFrom::UserPicture, path, name, 0};
+        });
+        QSignalSpy changes(&editor, &EditDlg::pageChanged);
+        {
+            ModalAnswers answers;
+            answers.expectMessage(path + " cannot be read: " + reason);
+            QTest::mouseClick(&child(editor, "lb_img"), Qt::LeftButton);
+        }
+        EXPECT_EQ(page.getFileName(), path);
+        EXPECT_EQ(child<QLabel>(editor, "lb_name").toolTip(), name);
+        EXPECT_TRUE(child<QLabel>(editor, "lb_img").pixmap(Qt::ReturnByValue).isNull());
+        EXPECT_EQ(changeTypes(changes), (QList<int>{1}));
+    }
+}
+
 namespace {
 
 class VideoEditor : public ShellTest
 {
 protected:
-    /// An empty file of that name in the test's folder.
-    QString videoFile(const QString& name)
+    /// A clip of that name in the test's folder, made by FFmpeg with \a input.
+    QString videoFile(const QString& name, const QString& input = "color=red:16x16:d=0.2")
     {
         const QString path = folder.filePath(name);
-        writeFile(path, "video");
+        EXPECT_EQ(QProcess::execute(
+                      "ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", input, "-f", "matroska", path}),
+                  0);
         return path;
     }
 
@@ -251,4 +282,30 @@ TEST_F(VideoEditor, RefusesOtherFilesAndChangesNothing)
     editor.videoReady({});
     EXPECT_EQ(page.getFileName(), folder.filePath("<b>bold.mp4"));
     EXPECT_EQ(changeTypes(changes), (QList<int>{1}));
+}
+
+TEST_F(VideoEditor, AFileThatCannotBeReadIsStoredAndTheUserIsToldWhy)
+{
+    writeFile(folder.filePath("empty.mp4"), "");
+    writeFile(folder.filePath("cut.mp4"), readFile(videoFile("clip.mp4")).left(300));
+    videoFile("sound.mp4", "sine=d=0.2");
+    QImage(6, 3, QImage::Format_RGB32).save(folder.filePath("still.mp4"), "PNG");
+    open(editor, page);
+
+    const char* const damaged = "The file is damaged or in a format that cannot be read.";
+    for (const auto& [name, reason] : {std::pair{"empty.mp4", "The file is empty."},
+                                       {"cut.mp4", damaged},
+                                       {"sound.mp4", "The file holds no pictures."},
+                                       {"still.mp4", damaged}}) {
+        const QString path = folder.filePath(name);
+        QSignalSpy changes(&editor, &EditDlg::pageChanged);
+        {
+            ModalAnswers answers;
+            answers.expectFileDialog(path).expectMessage(path + " cannot be read: " + reason);
+            click(editor, "btn_open");
+        }
+        EXPECT_EQ(page.getFileName(), path);
+        EXPECT_EQ(child<QLabel>(editor, "lb_name").toolTip(), name);
+        EXPECT_EQ(changeTypes(changes), (QList<int>{1}));
+    }
 }

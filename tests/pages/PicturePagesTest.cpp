@@ -1,4 +1,5 @@
 #include "Ink.h"
+#include "model/XorFile.h"
 #include "pages/FrameTools.h"
 #include "pages/media/LedImagePage.h"
 #include "pages/media/LedVirtualPage.h"
@@ -83,18 +84,38 @@ TEST_F(ImagePage, TheSpeedShiftsTheDelaysOfAScrambledAnimation)
     EXPECT_EQ(page.getFrameDelay(0), 1);
 }
 
-TEST_F(ImagePage, AnUnreadablePictureGivesThePlaceholderAndKeepsItsName)
+TEST_F(ImagePage, AnUnreadablePictureGivesThePlaceholderKeepsItsNameAndSaysWhy)
 {
+    const QByteArray png = readFile(folder.filePath("a.png"));
     writeFile(folder.filePath("empty.png"), "");
-    writeFile(folder.filePath("cut.png"), readFile(folder.filePath("a.png")).left(40));
-    for (const char* name : {"missing.png", "empty.png", "cut.png"}) {
+    writeFile(folder.filePath("cut.png"), png.left(40));
+    QByteArray garbled = png;
+    for (int i = png.indexOf("IDAT") + 4; i < garbled.size() - 12; ++i)
+        garbled[i] = char(garbled[i] ^ 0x5A);
+    writeFile(folder.filePath("garbled.png"), garbled);
+    writeFile(folder.filePath("large.png"), png + QByteArray(MaxXorFileSize, '\0'));
+
+    const char* const damaged = "The file is damaged or in a format that cannot be read.";
+    for (const auto& [name, reason] : {std::pair{"missing.png", "The file does not exist."},
+                                       {"empty.png", "The file is empty."},
+                                       {"cut.png", damaged},
+                                       {"garbled.png", damaged},
+                                       {"large.png", "The file is larger than 10 MiB."}}) {
         const LogCapture log;
         page.setImage({folder.filePath(name), ResFrom::UserPicture, 0});
-        EXPECT_FALSE(page.prepare(false, false));
+        EXPECT_FALSE(page.prepare(false, false)) << name;
         EXPECT_EQ(page.getFrameCount(), 1);
         EXPECT_EQ(page.getFileName(), folder.filePath(name));
+        EXPECT_EQ(page.getMediaError(), reason) << name;
         EXPECT_TRUE(log.contains(name));
     }
+
+    page.setImage({folder.filePath("a.png"), ResFrom::UserPicture, 0});
+    EXPECT_TRUE(page.prepare(false, false));
+    EXPECT_EQ(page.getMediaError(), "");
+    page.setImage({});
+    page.prepare(false, false);
+    EXPECT_EQ(page.getMediaError(), "") << "a page without a picture has nothing to read";
 }
 
 TEST(VirtualPage, RendersBackgroundsAndStreamersAtTheirSpeed)

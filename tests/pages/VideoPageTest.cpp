@@ -92,18 +92,35 @@ TEST_F(VideoPage, DecodesAgainOnlyWhenSomethingChanged)
     EXPECT_FALSE(page.prepare(true, false));
 }
 
-TEST_F(VideoPage, WhatIsNoVideoGivesThePlaceholder)
+TEST_F(VideoPage, WhatIsNoVideoGivesThePlaceholderAndSaysWhy)
 {
     writeFile(folder.filePath("empty.mp4"), "");
     writeFile(folder.filePath("cut.mp4"), readFile(makeClip("a.mp4")).left(300));
     writeFile(folder.filePath("list.mp4"), "ffconcat version 1.0\nfile a.mp4\n");
     ffmpeg("sound.mp4", "-f lavfi -i sine=d=0.2");
-    for (const char* name : {"missing.mp4", "empty.mp4", "cut.mp4", "list.mp4", "sound.mp4"}) {
+    QFile::copy(ffmpeg("still.png", "-f lavfi -i color=red:16x16 -frames:v 1"), folder.filePath("still.mp4"));
+
+    const char* const damaged = "The file is damaged or in a format that cannot be read.";
+    for (const auto& [name, reason] : {std::pair{"missing.mp4", "The file does not exist."},
+                                       {"empty.mp4", "The file is empty."},
+                                       {"cut.mp4", damaged},
+                                       {"list.mp4", damaged},
+                                       {"sound.mp4", "The file holds no pictures."},
+                                       {"still.mp4", damaged}}) {
         const LogCapture log;
         EXPECT_FALSE(show(folder.filePath(name))) << name;
         EXPECT_EQ(page.getFrameCount(), 1);
+        EXPECT_EQ(page.getMediaError(), reason) << name;
+        EXPECT_EQ(LedVideoPage::videoError(folder.filePath(name)), reason) << name;
         EXPECT_TRUE(log.contains(name));
     }
+
+    EXPECT_TRUE(show(folder.filePath("a.mp4")));
+    EXPECT_EQ(page.getMediaError(), "");
+    EXPECT_EQ(LedVideoPage::videoError(page.getFileName()), "");
+    // Frames that come from the cache are as good as new ones.
+    EXPECT_TRUE(page.prepare(true, false));
+    EXPECT_EQ(page.getMediaError(), "");
 }
 
 TEST_F(VideoPage, AFolderTreeCardTakesOneVideoAProgram)

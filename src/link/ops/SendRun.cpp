@@ -1,6 +1,9 @@
 #include "link/ops/SendRun.h"
 
 #include "link/ops/CancelKeeper.h"
+#include "model/LedPage.h"
+#include "model/LedProgram.h"
+#include "model/LedWindow.h"
 #include "model/LibConfig.h"
 #include "model/Libstr.h"
 #include "screen/LedScreen.h"
@@ -14,6 +17,24 @@ constexpr int WindowsFitted = 5;
 constexpr int Rendering = 7;
 constexpr int Rendered = 17;
 constexpr int Announced = 20;
+
+/// The first page that is to be sent but whose picture or video could not be read when it was prepared.
+const LedPage* findUnreadablePage(const LedScreen& screen)
+{
+    for (const LedProgram* program : screen.children<LedProgram>()) {
+        if (!program->isSelected())
+            continue;
+        for (const LedWindow* window : program->windows()) {
+            if (!window->isSelected())
+                continue;
+            for (const LedPage* page : window->children<LedPage>()) {
+                if (page->isSelected() && !page->getMediaError().isEmpty())
+                    return page;
+            }
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -91,7 +112,16 @@ bool SendRun::render()
 {
     if (!report(Rendering, Libstr::tr("Compiling...")))
         return false;
-    if (!m_screen.prepare(false, false))
+    const bool rendered = m_screen.prepare(false, false);
+    // The card would show the sign without that page, and the user would never learn why.
+    if (const LedPage* page = findUnreadablePage(m_screen)) {
+        libLog(LogError, QString("the media of the page %1 cannot be read: %2")
+                             .arg(page->getName(), page->getMediaError()));
+        m_screen.setErrorCode(ERROR_DRAW_CONTENT);
+        progressShow(m_receiver, QString("%1:%2").arg(m_screen.getErrorText(), page->getName()), false);
+        return false;
+    }
+    if (!rendered)
         return fail(ERROR_DRAW_CONTENT);
     if (!report(Rendered))
         return false;

@@ -57,10 +57,13 @@ bool LedImagePage::prepare(bool all, bool keep)
         return false;
 
     clearFrames();
+    m_mediaError.clear();
     if (!m_image.name.isEmpty()) {
         const Animation picture = readPicture(m_image, ResType::ImagePage);
         for (int i = 0; i < picture.frames.size(); ++i)
             appendFrame(frameOf(picture.frames[i]), picture.frames.size() > 1 ? picture.delays[i] : NoDelay);
+        if (picture.frames.isEmpty())
+            m_mediaError = pictureError(m_image, ResType::ImagePage);
     }
     return LedPage::prepare(all, keep);
 }

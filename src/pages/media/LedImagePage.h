@@ -36,6 +36,8 @@ public:
     int getAnimationSpeed() const { return m_animationSpeed; }
     void setAnimationSpeed(int speed) { m_animationSpeed = speed; }
 
+    QString getMediaError() const override { return m_mediaError; }
+
     int getFrameDelay(int index) const override;
     bool prepare(bool all, bool keep) override;
     void saveProperties(QDomElement& element) const override;
@@ -51,4 +53,5 @@ private:
     int m_limit = 100;
     int m_quarterTurns = 0;
     int m_animationSpeed = 0;
+    QString m_mediaError;
 };

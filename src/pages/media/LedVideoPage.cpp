@@ -19,6 +19,11 @@ constexpr auto FrameTime = 40ms;
 constexpr int FrameDelay = FrameTime / 10ms;
 constexpr int PreviewFrames = 10s / FrameTime;
 
+QString reasonOf(const VideoReader& reader, const QString& path)
+{
+    return reader.lacksVideo() ? Libstr::tr("The file holds no pictures.") : unreadableFileReason(path);
+}
+
 } // namespace
 
 bool LedVideoPage::Request::operator==(const Request& other) const
@@ -37,6 +42,15 @@ LedVideoPage::LedVideoPage()
 std::unique_ptr<ILedObj> LedVideoPage::clone() const
 {
     return std::make_unique<LedVideoPage>(*this);
+}
+
+QString LedVideoPage::videoError(const QString& path)
+{
+    VideoReader reader(path);
+    constexpr QSize AnySize(16, 16);
+    if (reader.next() && !reader.picture(AnySize).isNull())
+        return {};
+    return reasonOf(reader, path);
 }
 
 void LedVideoPage::setFile(const ResourceRef& file)
@@ -84,6 +98,8 @@ void LedVideoPage::decode(const Request& request)
         } while (m_decoded.size() < limit && nextIsDueBefore(reader.endTime()));
     }
 
+    if (m_decoded.isEmpty())
+        m_mediaError = reasonOf(reader, m_file.name);
     if (m_decoded.isEmpty() || !reader.errorString().isEmpty()) {
         libLog(LogError, QString("cannot read the video %1: %2").arg(m_file.name, reader.errorString()));
     } else if (!request.previewOnly && m_decoded.size() == limit && reader.next()) {
@@ -99,6 +115,7 @@ bool LedVideoPage::prepare(bool all, bool keep)
         return false;
 
     clearFrames();
+    m_mediaError.clear();
     const bool cardPlaysFile = getScreenInfo() && getScreenInfo()->isRkxx() && getProgram();
     if (cardPlaysFile && isVideoTakenByAnotherPage()) {
         libLog(LogError, "ERROR: draw# has vdo-wnd, ingore this");

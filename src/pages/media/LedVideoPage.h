@@ -19,6 +19,9 @@ public:
     const QString& getFileName() const { return m_file.name; }
     void setFile(const ResourceRef& file);
     QString getVideoFile() const override { return m_file.name; }
+    QString getMediaError() const override { return m_mediaError; }
+    /// Why the file at \a path gives no picture, in words for the user; empty when it gives one.
+    static QString videoError(const QString& path);
 
     bool prepare(bool all, bool keep) override;
     void saveProperties(QDomElement& element) const override;
@@ -45,4 +48,5 @@ private:
     // Pages are prepared after every edit, which is far too often for decoding.
     Request m_decodedFor;
     QVector<QImage> m_decoded;
+    QString m_mediaError;
 };

@@ -4,8 +4,11 @@
 #include "model/ILedScreen.h"
 #include "model/LedPage.h"
 #include "model/LibConfig.h"
+#include "model/Libstr.h"
 #include "pages/FrameTools.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 
 namespace {
@@ -23,6 +26,26 @@ Animation readPicture(const ResourceRef& picture, ResType type)
     if (animation.frames.isEmpty())
         libLog(LogError, "cannot read the picture " + picture.name);
     return animation;
+}
+
+QString pictureError(const ResourceRef& picture, ResType type)
+{
+    const QString path = getResourceFilePath(picture.name, type, picture.from);
+    if (QFileInfo(path).size() > MaxXorFileSize)
+        return Libstr::tr("The file is larger than %1 MiB.").arg(MaxXorFileSize >> 20);
+    return unreadableFileReason(path);
+}
+
+QString unreadableFileReason(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return Libstr::tr("The file does not exist.");
+    if (QFile file(path); !file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    if (info.size() == 0)
+        return Libstr::tr("The file is empty.");
+    return Libstr::tr("The file is damaged or in a format that cannot be read.");
 }
 
 QImage fitPicture(const QImage& picture, QSize size, QRgb fill)

@@ -9,6 +9,11 @@ class LedPage;
 
 /// The frames of \a picture; none, with a log line, when it cannot be read.
 Animation readPicture(const ResourceRef& picture, ResType type);
+/// Why readPicture() gave no frames, in words for the user.
+QString pictureError(const ResourceRef& picture, ResType type);
+/// Why the picture or video file at \a path gave nothing, in words for the user: what the file system tells,
+/// or else that its content cannot be read.
+QString unreadableFileReason(const QString& path);
 
 /// \a picture in ARGB32 and stretched to \a size, with \a fill where it is transparent.
 QImage fitPicture(const QImage& picture, QSize size, QRgb fill = 0);

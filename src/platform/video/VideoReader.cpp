@@ -101,6 +101,7 @@ bool VideoReader::open(const QString& path)
 
     const AVCodec* codec = nullptr;
     const int index = av_find_best_stream(file, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    m_lacksVideo = index == AVERROR_STREAM_NOT_FOUND;
     if (!succeeded(index))
         return false;
     d.stream = file->streams[index];

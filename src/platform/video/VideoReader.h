@@ -18,6 +18,8 @@ public:
 
     /// Why the file could not be opened or read to its end; empty while all is well.
     const QString& errorString() const { return m_error; }
+    /// Whether the file opened but holds no pictures, as one of sound alone does.
+    bool lacksVideo() const { return m_lacksVideo; }
 
     /// Moves on to the next picture; false at the end of the clip and on failure.
     bool next();
@@ -39,6 +41,7 @@ private:
 
     std::unique_ptr<Decoder> m_decoder;
     QString m_error;
+    bool m_lacksVideo = false;
     std::chrono::milliseconds m_start{0};
     std::chrono::milliseconds m_end{0};
 };

@@ -1,4 +1,6 @@
 #include "link/ops/Sign.h"
+#include "pages/media/LedImagePage.h"
+#include "pages/media/LedVideoPage.h"
 #include "support/Files.h"
 
 #include <QDomDocument>
@@ -83,6 +85,45 @@ TEST_P(SendToEveryFamily, CardShowsTheFramesAndGivesTheProjectBack)
 
     EXPECT_TRUE(sign.screen.cmdClearPanel());
     EXPECT_FALSE(sign.card.state().content);
+}
+
+TEST_P(SendToEveryFamily, APictureOrVideoThatCannotBeReadFailsSendAndExportByItsPage)
+{
+    Sign sign(GetParam());
+    const auto failsByName = [&sign](const QString& page) {
+        for (const bool toDisk : {false, true}) {
+            sign.param.toDisk = toDisk;
+            EXPECT_FALSE(sign.send()) << toDisk;
+            EXPECT_EQ(sign.user.lastText(), "Draw content error:" + page) << toDisk;
+            EXPECT_FALSE(sign.user.lastMessageOk);
+            EXPECT_TRUE(sign.card.commands(CMD_START_FLASH).isEmpty());
+        }
+        sign.param.toDisk = false;
+    };
+
+    auto& image = *sign.window.appendChild(std::make_unique<LedImagePage>());
+    image.setName("Menu");
+    const QString picture = sign.disk.filePath("menu.png");
+    QImage(8, 8, QImage::Format_RGB32).save(picture);
+    image.setImage({picture, ResFrom::UserPicture, 0});
+    EXPECT_TRUE(sign.send());
+    expectSent(sign);
+
+    // Damaged since it was chosen.
+    writeFile(picture, readFile(picture).left(40));
+    failsByName("Menu");
+
+    auto& video = *sign.window.appendChild(std::make_unique<LedVideoPage>());
+    video.setName("Clip");
+    writeFile(sign.disk.filePath("clip.mp4"), "");
+    video.setFile({sign.disk.filePath("clip.mp4"), ResFrom::UserPicture, 1});
+    image.setSelected(false);
+    failsByName("Clip");
+
+    // What is not sent is not read.
+    video.setSelected(false);
+    EXPECT_TRUE(sign.send());
+    expectSent(sign);
 }
 
 TEST(Send, PiecesSuitTheCardAndTheTransport)
