@@ -357,9 +357,12 @@ public:
     /// Writes the tree into \a folder, or streams it over the open connection. Returns its length; 0 on
     /// failure.
     qint64 writeRkxxFolder(const QString& folder, SendContext& context);
-    /// The files that lie beside the data file, or beside the tree, on a USB disk.
-    [[nodiscard]] bool writeUsbFiles(const QString& folder, bool withWifi, const QString& dataPath);
-    [[nodiscard]] bool writeRkxxUsbFiles(const SendParam& param);
+    /// The files that lie beside the data file on a USB disk. A card does without them, so a failure is only
+    /// logged, and the result is always 1.
+    int writeUsbFiles(const QString& folder, bool withWifi, const QString& dataPath);
+    /// The files that lie beside the tree on a USB disk: the length of the head file that a card reads first,
+    /// 512, or 0 when that could not be written. A failure of the others is only logged.
+    int writeRkxxUsbFiles(const SendParam& param);
 
     // ---- Controller operations (link/ops)
     // Each blocks its caller, opens the transport for as long as it needs it, and on failure returns false

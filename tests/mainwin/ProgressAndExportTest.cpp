@@ -146,7 +146,7 @@ TEST_F(Operation, ExportReplacesTheFolderWritesWifiAndEjects)
     EXPECT_FALSE(child(dialog, "btn_save").isEnabled());
 }
 
-TEST_F(Operation, FailedExportIsNotEjectedAndALinkedFolderIsNotEmptied)
+TEST_F(Operation, FailedWriteIsEjectedOnceReadAndALinkedFolderIsNotEmptied)
 {
     const QString drive = m_drives.plugIn("STICK");
     const QString precious = m_sign.disk.filePath("mine/precious");
@@ -160,11 +160,28 @@ TEST_F(Operation, FailedExportIsNotEjectedAndALinkedFolderIsNotEmptied)
         click(dialog, "btn_save");
     }
     EXPECT_EQ(readFile(precious), "keep");
+    EXPECT_TRUE(m_drives.all().isEmpty());
+}
 
+TEST_F(Operation, OnlyADiskThatCannotBeFlushedStaysIn)
+{
+    const QString drive = m_drives.plugIn("STICK");
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
     m_drives.flushFails = true;
     m_answers.expect(confirmWhenDone("Finish writing")).expectMessage("Write data error");
     click(dialog, "btn_save");
     EXPECT_EQ(m_drives.all().size(), 1);
+
+    m_drives.flushFails = false;
+    m_answers.expect([](QDialog& wifi) { click(wifi, "btn_reset"); });
+    click(dialog, "cb_wifi");
+    m_answers.expect([&](QDialog& progress) {
+        QDir().mkpath(drive + "/LUMETRA/Wi-Fi.txt");
+        confirmWhenDone("Finish writing")(progress);
+    });
+    click(dialog, "btn_save");
+    EXPECT_TRUE(m_drives.all().isEmpty()) << "the card does without the Wi-Fi file";
 }
 
 TEST_F(Operation, ResetsWifiAndEmptiesTheFolderEvenWhenTheWriteIsCancelled)

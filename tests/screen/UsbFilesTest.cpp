@@ -2,6 +2,7 @@
 #include "screen/codec/ParamBlocks.h"
 #include "support/CompiledScreen.h"
 #include "support/Files.h"
+#include "support/LogCapture.h"
 #include "support/Printers.h"
 #include "support/RecordingReceiver.h"
 
@@ -91,23 +92,40 @@ TEST(UsbFiles, FolderTreeHasParametersOnlyWhenAsked)
     EXPECT_FALSE(usb.file("TAVMIX/param.xml").contains("<panelcfg"));
 }
 
-TEST(UsbFiles, AnyFileThatCannotBeWrittenFailsTheExport)
+TEST(UsbFiles, OnlyTheFileThatACardReadsFirstFailsTheExport)
 {
-    const std::pair<CardClass, const char*> blocked[] = {
-        {CardClass::Standard, "LED.QZU"},      {CardClass::Standard, "96323.QZU"},
-        {CardClass::Standard, "Wi-Fi.txt"},    {CardClass::Rkxx, "LED.QZU"},
-        {CardClass::Rkxx, "TAVMIX/param.xml"}, {CardClass::Rkxx, "TAVMIX/playlist.xml"},
+    const struct
+    {
+        CardClass cardClass;
+        const char* blocked;
+        const char* result;
+        const char* logLine;
+    } cases[] = {
+        {CardClass::Standard, "LED.QZU", "Write data error:Open file error", "导U盘写qzu文件出错"},
+        {CardClass::Standard, "96323.QZU", "Finish writing", "导U盘无法复制qzu文件！"},
+        {CardClass::Standard, "Wi-Fi.txt", "Finish writing", "导U盘无法写入wifi文件！"},
+        {CardClass::Standard, "Readme.txt", "Finish writing", "导U盘无法写入警告文件！"},
+        {CardClass::Rkxx, "LED.QZU", "Write data error:Open file error", "RK导U盘无法写入qzu文件！"},
+        {CardClass::Rkxx, "TAVMIX/param.xml", "Finish writing", "RK导U盘无法写入屏参文件！"},
+        {CardClass::Rkxx, "Readme.txt", "Finish writing", "RK导U盘无法写入警告文件！"},
+        {CardClass::Rkxx, "TAVMIX/playlist.xml", "Send data error:Open file error",
+         "ERROR: in send data to IO"},
     };
-    for (const auto& [cardClass, name] : blocked) {
-        SCOPED_TRACE(name);
-        Export usb(cardClass);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.blocked);
+        Export usb(test.cardClass);
         usb.screen.setWifiMode(WifiStation);
         usb.param.withWifi = usb.param.withPanelParams = true;
-        QDir(usb.disk.path()).mkpath(name);
+        QDir(usb.disk.path()).mkpath(test.blocked);
 
-        EXPECT_FALSE(usb.write());
-        EXPECT_EQ(usb.screen.getErrorCode(), ERROR_FILE_OPEN);
-        EXPECT_THAT(usb.receiver.lastText().toStdString(), testing::StartsWith("Write data error"));
+        const LogCapture log;
+        EXPECT_EQ(usb.write(), QString(test.result) == "Finish writing");
+        EXPECT_EQ(usb.receiver.lastText(), test.result);
+        EXPECT_TRUE(log.contains(test.logLine));
+        if (usb.screen.isRkxx()) {
+            EXPECT_EQ(usb.receiver.positions.mid(usb.receiver.positions.size() - 2),
+                      QVector<int>({125, 127}));
+        }
     }
 }
 
@@ -128,7 +146,7 @@ TEST(UsbFiles, AmpersandCannotAddKeysToTheWifiLine)
     usb.screen.setWifiMode(WifiAccessPoint);
     usb.screen.setWifiApSsid("shop&RST=1");
     usb.param.withWifi = true;
-    EXPECT_FALSE(usb.write());
+    EXPECT_TRUE(usb.write());
     EXPECT_FALSE(usb.names().contains("Wi-Fi.txt"));
 }
 

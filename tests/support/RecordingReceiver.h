@@ -8,6 +8,7 @@
 
 #include <array>
 #include <climits>
+#include <functional>
 
 /// Stands in for the user of a controller operation: notes what it is shown, and answers as the test has set.
 struct RecordingReceiver final : ProgressReceiver, FirmwareObserver
@@ -17,6 +18,8 @@ struct RecordingReceiver final : ProgressReceiver, FirmwareObserver
     /// So many questions are answered with yes, and all later ones with no.
     int yesCount = 0;
     QString password;
+    /// What else happens while the operation shows a position.
+    std::function<void(int pos)> meanwhile;
 
     QVector<int> positions;
     /// Every text that was shown, be it with a position or as a message.
@@ -34,6 +37,8 @@ struct RecordingReceiver final : ProgressReceiver, FirmwareObserver
     bool setPos(int pos, const QString& text, bool) override
     {
         positions += pos;
+        if (meanwhile)
+            meanwhile(pos);
         showState(text);
         m_cancelled |= pos >= cancelAt;
         return !m_cancelled;

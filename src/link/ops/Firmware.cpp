@@ -59,7 +59,8 @@ public:
         file.scramble(quint8(status * Protocol::FirmwareDataFactor));
 
         const QByteArray& data = file.data();
-        if (!finish(sendFramed(data), [&](bool ok) { return cmdFwUpdateFinish(ok, data); }))
+        const std::optional<bool> sent = sendFramed(data);
+        if (!sent || !finish(*sent, [&](bool ok) { return cmdFwUpdateFinish(ok, data); }))
             return false;
         awaitBurn(data.size(), Libstr::tr("Update Finish"));
         return true;
@@ -69,7 +70,8 @@ public:
     {
         if (!cmdFwUpdateStartRkxx(payload.size()))
             return showError();
-        if (!finish(sendRaw(payload), [this](bool ok) { return cmdFwUpdateFinishRkxx(ok); }))
+        const std::optional<bool> sent = sendRaw(payload);
+        if (!sent || !finish(*sent, [this](bool ok) { return cmdFwUpdateFinishRkxx(ok); }))
             return false;
         awaitBurn(payload.size(), Libstr::tr("Finishing..."));
         return true;
@@ -109,11 +111,15 @@ private:
         return m_screen.sendCommand({CMD_FW_UPDATE_DATA, {}, finishStatus(ok)});
     }
 
-    bool sendFramed(const QByteArray& data)
+    /// Whether the data went out; nothing when no transport could be opened for them, and then the card
+    /// has no piece that a finish command would have to end.
+    std::optional<bool> sendFramed(const QByteArray& data)
     {
         const OpenTransport transport(m_screen);
-        if (!transport)
-            return showError();
+        if (!transport) {
+            showError();
+            return std::nullopt;
+        }
 
         const bool isFullColor = m_card.isFullColorCard();
         const CommandCode code = isFullColor ? CMD_WRITE_FIRMWARE : CMD_WRITE_FLASH;
@@ -135,12 +141,15 @@ private:
         return sent;
     }
 
-    bool sendRaw(const QByteArray& data)
+    /// As sendFramed().
+    std::optional<bool> sendRaw(const QByteArray& data)
     {
         const BorrowedIoType tcp(m_screen, IoTypeTcp);
         const OpenTransport transport(m_screen);
-        if (!transport)
-            return showError();
+        if (!transport) {
+            showError();
+            return std::nullopt;
+        }
 
         QThread::msleep(TcpStartPauseMs);
         const bool sent = sendPieces(data, [this](int, const QByteArray& piece) {

@@ -73,11 +73,19 @@ bool LedScreen::cmdReadParamBin(int item)
             || !checkUnderstood(*this, setExtParamBlock(m_config, getReplyPayload())))
             return false;
     } else {
-        if (!sendShortCommand(CMD_READ_PARAM, ParamBlockSize)
-            || !checkUnderstood(*this, readParamBlock(m_config, m_cardType, getReplyPayload())))
+        if (!sendShortCommand(CMD_READ_PARAM, ParamBlockSize))
+            return false;
+        const std::optional<QSize> size = readReportedParamBlock(m_config, m_cardType, getReplyPayload());
+        if (!checkUnderstood(*this, size.has_value()))
             return false;
         if (m_cardType.isRjvSeries())
             libLog(LogError, QString("RJV Grayscale:%1").arg(getGrayScale()));
+        // The values stay as the card holds them; only the windows are not fitted to a size this large.
+        if (size->width() > MaxScreenSize.width() || size->height() > MaxScreenSize.height()) {
+            libLog(LogError,
+                   QString("ERROR: 屏宽高读取后过大 w=%1, h=%2").arg(size->width()).arg(size->height()));
+            return checkUnderstood(*this, false);
+        }
     }
 
     if (m_config.panel.size() != sizeBefore) {

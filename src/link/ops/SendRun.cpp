@@ -173,9 +173,20 @@ bool SendRun::fail(ErrorCode code) const
     return false;
 }
 
+QString SendRun::failureText(const QString& what) const
+{
+    return QString("%1:%2").arg(what, m_screen.getErrorText());
+}
+
+QString SendRun::sendFailureText() const
+{
+    libLog(LogError, "ERROR: in send data to IO");
+    return failureText(Libstr::tr("Send data error"));
+}
+
 bool SendRun::failAt(const QString& what) const
 {
-    progressShow(m_receiver, QString("%1:%2").arg(what, m_screen.getErrorText()), false);
+    progressShow(m_receiver, failureText(what), false);
     return false;
 }
 
@@ -186,8 +197,8 @@ bool SendRun::failToWrite() const
 
 bool SendRun::failToSend() const
 {
-    libLog(LogError, "ERROR: in send data to IO");
-    return failAt(Libstr::tr("Send data error"));
+    progressShow(m_receiver, sendFailureText(), false);
+    return false;
 }
 
 QString SendRun::programList() const

@@ -31,7 +31,11 @@ protected:
     /// Ends the run early, without a message.
     bool stop(ProgressButtons buttons, const QString& text = {}) const;
     bool fail(ErrorCode code) const;
-    /// Shows "<what>:<error text>".
+    /// "<what>:<error text>".
+    QString failureText(const QString& what) const;
+    /// Logs that the data did not get through, and gives the text that says so.
+    QString sendFailureText() const;
+    /// Shows failureText().
     bool failAt(const QString& what) const;
     bool failToWrite() const;
     bool failToSend() const;

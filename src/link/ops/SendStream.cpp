@@ -105,7 +105,7 @@ private:
 
         if (m_param.toDisk) {
             return report(Compiled, Libstr::tr("Finishing..."))
-                   && (m_screen.writeUsbFiles(m_param.folder, m_param.withWifi, path) || failToWrite());
+                   && (m_screen.writeUsbFiles(m_param.folder, m_param.withWifi, path) > 0 || failToWrite());
         }
         return report(Sending, sendingText())
                && (m_screen.sendFlashFile(m_receiver, Sending, path, headLength) || failToSend());

@@ -10,6 +10,7 @@
 #include "screen/compiler/SendContext.h"
 
 #include <QDir>
+#include <QThread>
 
 namespace {
 
@@ -38,7 +39,7 @@ public:
         // Only now is it certain which card is there.
         if (!m_screen.isRkxx())
             return m_screen.sendProgram(m_param);
-        if (!unlock() || !fitWindows())
+        if (!fitWindows())
             return false;
         return close(render() && announce(sendingText()) && report(Starting)
                      && (m_param.toDisk ? writeToDisk() : sendToCard()));
@@ -68,10 +69,13 @@ private:
         SendContext context = makeContext();
         if (!report(Streaming))
             return false;
-        if (m_screen.writeRkxxFolder(folder, context) == 0 || !m_screen.writeRkxxUsbFiles(m_param))
-            return failToWrite();
+        QString failure;
+        if (m_screen.writeRkxxFolder(folder, context) == 0)
+            failure = sendFailureText();
+        else if (m_screen.writeRkxxUsbFiles(m_param) == 0)
+            failure = failureText(Libstr::tr("Write data error"));
         reportFinal(Finishing, Libstr::tr("Finishing..."));
-        return true;
+        return concluded(failure.isEmpty(), failure);
     }
 
     bool sendToCard()
@@ -84,20 +88,38 @@ private:
         if (!startFlash(m_screen, m_receiver, quint32(context.total / Mebibyte + 1)))
             return false;
 
+        // From here on the card waits for the finish command, whatever goes wrong.
+        QString failure;
         qint64 streamed = 0;
-        const auto stream = [&] {
-            streamed = m_screen.writeRkxxFolder({}, context);
-            return streamed > 0 || failToSend();
-        };
-        bool written = report(Streaming) && runOverTcp(m_screen, m_receiver, stream);
+        bool written = report(Streaming);
+        if (written) {
+            const BorrowedIoType tcp(m_screen, IoTypeTcp);
+            const OpenTransport transport(m_screen);
+            if (!transport)
+                failure = m_screen.getErrorText();
+            else if ((streamed = m_screen.writeRkxxFolder({}, context)) == 0)
+                failure = sendFailureText();
+            // The card stores the last of the stream before the connection goes, and has the same time when
+            // none came.
+            QThread::msleep(RawStreamSettleMs);
+            written = failure.isEmpty();
+        }
 
-        // A text here would cover that of the failure.
-        written = report(Finishing, written ? Libstr::tr("Finishing...") : QString()) && written;
+        written = report(Finishing, Libstr::tr("Finishing...")) && written;
         const BorrowedIoType udp(m_screen, IoTypeUdp);
-        if (finishFlash(m_screen, m_receiver, written, 0, written ? streamed : 0))
-            return true;
-        reportFinal(Done);
-        return false;
+        return concluded(finishFlash(m_screen, m_receiver, written, 0, written ? streamed : 0), failure);
+    }
+
+    /// Ends a run that has got as far as the data. The \a failure that kept them from getting through is
+    /// shown last, as "Finishing..." would cover it.
+    bool concluded(bool delivered, const QString& failure) const
+    {
+        if (!delivered) {
+            reportFinal(Done);
+            if (!failure.isEmpty())
+                progressShow(m_receiver, failure, false);
+        }
+        return delivered;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "mainwin/usb/DlgUDisk.h"
 
 #include "app/AppPaths.h"
+#include "app/Log.h"
 #include "app/Str.h"
 #include "hwsetup/DlgPassword.h"
 #include "hwsetup/scan/DlgSmartScan.h"
@@ -149,15 +150,16 @@ void DlgUDisk::on_btn_save_clicked()
     if (!removeFolder(folder))
         return warnOfWriteError(errorCodeText(ERROR_FILE_WRITE));
 
+    // A failure has been shown there; the user who has read it with OK still gets the rest.
     DlgProgress progress(m_screen, MODE_WRITE_USB, this, false, exportParam(folder + '/'));
-    progress.exec();
-    if (!progress.succeeded())
+    if (progress.exec() != QDialog::Accepted)
         return;
 
+    // The card does without the file, as it does without the others beside its data.
     if (m_ui->cb_wifi->isChecked()) {
         const WriteResult written = writeFileAtomically(folder + "/Wi-Fi.txt", buildWifiFileText(m_wifi));
         if (!written)
-            return warnOfWriteError(written.errorText);
+            logFormatStr(LogWarning, "ERROR: cannot write Wi-Fi.txt: %s", written.errorText);
     }
     if (!Drives::instance().flush(drive))
         return warnOfWriteError(errorCodeText(ERROR_FILE_WRITE));

@@ -171,22 +171,17 @@ QByteArray writeParamBlock(const CardConfig& config, const CardType& card)
 bool readParamBlock(CardConfig& config, const CardType& card, const QByteArray& block, int groups)
 {
     CardConfig read = config;
-    QSize size;
-    const auto layOut = [&](BlockFields& fields, CardConfig& target) {
-        layOutParamBlock(fields, target, size, card);
-    };
-    if (!readBlock(read, block, ParamBlockSize, layOut))
+    const std::optional<QSize> size = readReportedParamBlock(read, card, block);
+    if (!size)
         return false;
 
     if (groups & PanelGroup) {
-        if (card.boundedScreenSize(size) != size) {
+        if (card.boundedScreenSize(*size) != *size) {
             libLog(LogError,
-                   QString("ERROR: 屏宽高读取后过大 w=%1, h=%2").arg(size.width()).arg(size.height()));
+                   QString("ERROR: 屏宽高读取后过大 w=%1, h=%2").arg(size->width()).arg(size->height()));
             return false;
         }
         config.panel = read.panel;
-        config.panel.width = size.width();
-        config.panel.height = size.height();
     }
     if (groups & BrightnessGroup)
         config.brightness = read.brightness;
@@ -195,6 +190,19 @@ bool readParamBlock(CardConfig& config, const CardType& card, const QByteArray& 
     if (groups & NetworkGroup)
         config.lan = read.lan;
     return true;
+}
+
+std::optional<QSize> readReportedParamBlock(CardConfig& config, const CardType& card, const QByteArray& block)
+{
+    QSize size;
+    const auto layOut = [&](BlockFields& fields, CardConfig& target) {
+        layOutParamBlock(fields, target, size, card);
+    };
+    if (!readBlock(config, block, ParamBlockSize, layOut))
+        return std::nullopt;
+    config.panel.width = size.width();
+    config.panel.height = size.height();
+    return size;
 }
 
 QByteArray writeParamPayload(const CardConfig& config, const CardType& card)

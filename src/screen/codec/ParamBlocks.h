@@ -7,6 +7,9 @@
 #include "screen/config/CardConfig.h"
 
 #include <QByteArray>
+#include <QSize>
+
+#include <optional>
 
 inline constexpr int ParamBlockSize = 112;
 inline constexpr int SleepBlockSize = 24;
@@ -18,6 +21,10 @@ QByteArray writeParamBlock(const CardConfig& config, const CardType& card);
 /// Takes over the \a groups only, as a card does. Also refuses a size that \a card cannot drive.
 bool readParamBlock(CardConfig& config, const CardType& card, const QByteArray& block,
                     int groups = AllConfigGroups);
+/// Takes over everything that a card reports, its screen size too as far as the record holds it, and gives
+/// that size as the block has it, for the caller to judge; nothing for a block that it refuses.
+std::optional<QSize> readReportedParamBlock(CardConfig& config, const CardType& card,
+                                            const QByteArray& block);
 
 /// The parameter block as the payload of an update: RJV and RZ cards want four zero bytes before it.
 QByteArray writeParamPayload(const CardConfig& config, const CardType& card);

@@ -125,6 +125,13 @@ bool check(LedScreen& screen, const WriteResult& result, const QString& logText)
     return bool(result);
 }
 
+/// For a file that a card can do without: the export goes on, and only the log tells.
+void logUnless(const WriteResult& result, const QString& logText)
+{
+    if (!result)
+        libLog(LogWarning, logText);
+}
+
 WriteResult writeReadme(const QString& folder)
 {
     const QByteArray text = "Warning: this folder saved data with Lumetra , Do not modify any data !\r\n"
@@ -133,7 +140,7 @@ WriteResult writeReadme(const QString& folder)
     return writeFileAtomically(folder + "Readme.txt", text);
 }
 
-bool writeSizeNamedCopy(LedScreen& screen, const QString& folder, const QString& dataPath)
+void writeSizeNamedCopy(const LedScreen& screen, const QString& folder, const QString& dataPath)
 {
     const QString failure = QStringLiteral("导U盘无法复制qzu文件！");
     const QString path =
@@ -143,22 +150,23 @@ bool writeSizeNamedCopy(LedScreen& screen, const QString& folder, const QString&
     QFile::remove(path);
 
     QFile data(dataPath);
-    if (!data.open(QIODevice::ReadOnly))
-        return check(screen, {WriteResult::OpenFailed, data.errorString()}, failure);
-    if (data.size() > MaxCopiedSize) {
+    if (!data.exists())
+        return;
+    if (data.size() > MaxCopiedSize || !data.open(QIODevice::ReadOnly)) {
         libLog(LogWarning, failure);
-        return true;
+        return;
     }
     const auto copy = [&](QFileDevice& file) { return file.write(data.readAll()) == data.size(); };
-    return check(screen, writeFileAtomically(path, copy), failure);
+    logUnless(writeFileAtomically(path, copy), failure);
 }
 
-bool writeWifiFile(LedScreen& screen, const QString& folder)
+void writeWifiFile(const LedScreen& screen, const QString& folder)
 {
+    // Empty for a name or password that would add keys to the line: better no file than one that does.
     const QByteArray text = buildWifiFileText(screen.getConfig().wifi);
     const WriteResult result = text.isEmpty() ? WriteResult{WriteResult::WriteFailed, {}}
                                               : writeFileAtomically(folder + "Wi-Fi.txt", text);
-    return check(screen, result, QStringLiteral("导U盘无法写入wifi文件！"));
+    logUnless(result, QStringLiteral("导U盘无法写入wifi文件！"));
 }
 
 } // namespace
@@ -204,25 +212,28 @@ qint64 LedScreen::writeSendFile(ProgressReceiver* receiver, int base, const QStr
     return written ? head.size() : 0;
 }
 
-bool LedScreen::writeUsbFiles(const QString& folder, bool withWifi, const QString& dataPath)
+int LedScreen::writeUsbFiles(const QString& folder, bool withWifi, const QString& dataPath)
 {
-    return writeSizeNamedCopy(*this, folder, dataPath) && (!withWifi || writeWifiFile(*this, folder))
-           && check(*this, writeReadme(folder), QStringLiteral("导U盘无法写入警告文件！"));
+    writeSizeNamedCopy(*this, folder, dataPath);
+    if (withWifi)
+        writeWifiFile(*this, folder);
+    logUnless(writeReadme(folder), QStringLiteral("导U盘无法写入警告文件！"));
+    return 1;
 }
 
-bool LedScreen::writeRkxxUsbFiles(const SendParam& param)
+int LedScreen::writeRkxxUsbFiles(const SendParam& param)
 {
     const int groups = configGroups(param, PanelGroup | NetworkGroup | CardInfoGroup);
     if (groups != 0) {
-        const WriteResult result =
-            writeFileAtomically(param.folder + "TAVMIX/param.xml", buildConfigXml(groups).text);
-        if (!check(*this, result, QStringLiteral("RK导U盘无法写入屏参文件！")))
-            return false;
+        logUnless(writeFileAtomically(param.folder + "TAVMIX/param.xml", buildConfigXml(groups).text),
+                  QStringLiteral("RK导U盘无法写入屏参文件！"));
     }
 
     QByteArray head = commonHead(*this, groups != 0);
     put(head, ImportTypeAt, quint8(param.importType));
-    return check(*this, writeFileAtomically(param.filePath(), head),
-                 QStringLiteral("RK导U盘无法写入qzu文件！"))
-           && check(*this, writeReadme(param.folder), QStringLiteral("RK导U盘无法写入警告文件！"));
+    // The card reads this file first, and takes a disk without it for one without programs.
+    const bool headWritten =
+        check(*this, writeFileAtomically(param.filePath(), head), QStringLiteral("RK导U盘无法写入qzu文件！"));
+    logUnless(writeReadme(param.folder), QStringLiteral("RK导U盘无法写入警告文件！"));
+    return headWritten ? head.size() : 0;
 }

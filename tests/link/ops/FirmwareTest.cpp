@@ -95,5 +95,7 @@ TEST(Firmware, EveryFailureIsShownAndLeavesTheCardAsItWas)
     sign.screen.setCardAddress("127.0.0.1", 1);
     EXPECT_FALSE(update(sign, packFor(sign.screen.getCardType())));
     EXPECT_EQ(sign.user.lastText(), "Socket is invalid");
-    EXPECT_THAT(sign.finishes(CMD_FW_UPDATE_DATA), testing::ElementsAre(0));
+    EXPECT_EQ(sign.screen.getErrorText(), "Socket is invalid");
+    EXPECT_THAT(sign.card.codes(), testing::ElementsAre(CMD_FW_UPDATE_START)) << "no finish command";
+    EXPECT_EQ(sign.screen.getIoType(), IoTypeSerial);
 }

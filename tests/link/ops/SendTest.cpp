@@ -204,21 +204,45 @@ TEST(Send, TakesTheRoadOfTheCardThatAnswers)
 
 TEST(Send, LockedCardWantsItsPassword)
 {
-    for (const quint16 model : {TestCards::Older, TestCards::Rny}) {
-        Sign sign(model);
-        sign.card.edit([](card::CardState& state) { state.lockPassword = "longer than twelve"; });
+    Sign sign;
+    sign.card.edit([](card::CardState& state) { state.lockPassword = "longer than twelve"; });
 
-        EXPECT_FALSE(sign.send());
-        EXPECT_THAT(sign.user.questions, ElementsAre("Device locked"));
-        EXPECT_THAT(sign.user.texts, ElementsAre("Compiling..."));
+    EXPECT_FALSE(sign.send());
+    EXPECT_THAT(sign.user.questions, ElementsAre("Device locked"));
+    EXPECT_THAT(sign.user.texts, ElementsAre("Compiling..."));
 
-        EXPECT_FALSE(sign.send(userWho(0, INT_MAX, "guess")));
-        EXPECT_EQ(sign.user.lastText(), errorCodeText(ERROR_CMD_EXE_DEVICE_LOCKED));
-        EXPECT_TRUE(sign.card.commands(CMD_START_FLASH).isEmpty());
+    EXPECT_FALSE(sign.send(userWho(0, INT_MAX, "guess")));
+    EXPECT_EQ(sign.user.lastText(), errorCodeText(ERROR_CMD_EXE_DEVICE_LOCKED));
+    EXPECT_TRUE(sign.card.commands(CMD_START_FLASH).isEmpty());
 
-        EXPECT_TRUE(sign.send(userWho(0, INT_MAX, "longer than twelve")));
-        expectSent(sign);
+    EXPECT_TRUE(sign.send(userWho(0, INT_MAX, "longer than twelve")));
+    expectSent(sign);
+}
+
+TEST(Send, FolderTreeCardIsNotAskedToUnlockAndIsFinishedAfterAFailedConnection)
+{
+    {
+        Sign locked(TestCards::Rny);
+        locked.card.edit([](card::CardState& state) { state.lockPassword = "sesame"; });
+        EXPECT_FALSE(locked.send(userWho(0, INT_MAX, "sesame")));
+        EXPECT_TRUE(locked.user.questions.isEmpty());
+        EXPECT_EQ(locked.user.lastText(),
+                  "Error on start command: " + errorCodeText(ERROR_CMD_EXE_DEVICE_LOCKED));
     }
+
+    Sign sign(TestCards::Rny, IoTypeTcp);
+    RecordingReceiver user;
+    // The card takes no connection for the data, but it hears the finish command.
+    user.meanwhile = [&](int pos) {
+        sign.screen.setCardAddress("127.0.0.1", pos == 25 ? 1 : sign.card.port());
+    };
+    EXPECT_FALSE(sign.send(user));
+    EXPECT_EQ(sign.user.positions.mid(sign.user.positions.size() - 2), (QVector<int>{125, 127}));
+    EXPECT_TRUE(sign.user.texts.contains("Finishing..."));
+    expectGivenUp(sign, "Socket is invalid");
+    const QByteArray finish = sign.card.commands(CMD_FINISH_FLASH).value(0).payload;
+    EXPECT_EQ(finish, QByteArray(finish.size(), '\0')) << "no checksum, no length";
+    EXPECT_EQ(sign.screen.getIoType(), IoTypeTcp);
 }
 
 TEST(Send, StopsBeforeTheFlashWriteAndSaysWhy)
@@ -355,7 +379,8 @@ TEST(Send, CancelStaysOnShowAndEndsTheFlashWrite)
 
 TEST(Send, FullUsbDiskIsAnError)
 {
-    for (const quint16 model : {TestCards::Older, TestCards::Rny}) {
+    for (const auto& [model, failure] : {std::pair{TestCards::Older, "Write data error:Write file error"},
+                                         {TestCards::Rny, "Send data error:Write file error"}}) {
         Sign sign(model);
         sign.param.toDisk = true;
         sign.param.folder += "LUMETRA/";
@@ -364,7 +389,7 @@ TEST(Send, FullUsbDiskIsAnError)
 
         const FullDisk full(1000);
         EXPECT_FALSE(sign.send());
-        EXPECT_EQ(sign.user.lastText(), "Write data error:Write file error");
+        EXPECT_EQ(sign.user.lastText(), failure);
         EXPECT_TRUE(sign.card.commands().isEmpty());
     }
 }

@@ -64,17 +64,33 @@ TEST(Settings, ReadFitsTheWindowsAndKeepsTheCardReachable)
     EXPECT_EQ(sign.screen.getLocalIpText(), "127.0.0.1");
 }
 
-TEST(Settings, RefusedReplyChangesNothing)
+TEST(Settings, ReadRefusesOnlyAScreenTooLargeAndKeepsWhatTheCardHolds)
 {
-    Sign sign;
-    sign.card.edit([](card::CardState& state) {
-        state.config.panel.height = 2000;
-        state.config.brightness.value = 1;
-    });
-    EXPECT_FALSE(sign.screen.cmdReadPanelCfg(PanelGroup));
-    EXPECT_EQ(sign.screen.getErrorText(), "Bad data");
-    EXPECT_EQ(sign.screen.getSize(), QSize(96, 32));
-    EXPECT_EQ(sign.screen.getBrightValue(), 15);
+    const struct
+    {
+        QSize size;
+        bool taken;
+    } cases[] = {{{16, 4}, true}, {{10240, 1024}, true}, {{10241, 32}, false}, {{96, 2000}, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.size.width() << 'x' << test.size.height());
+        Sign sign;
+        sign.card.edit([&](card::CardState& state) {
+            state.config.panel.width = test.size.width();
+            state.config.panel.height = test.size.height();
+            state.config.brightness.value = 1;
+        });
+        const LogCapture log;
+        EXPECT_EQ(sign.screen.cmdReadPanelCfg(PanelGroup), test.taken);
+        EXPECT_EQ(sign.screen.getSize(), test.size);
+        EXPECT_EQ(sign.screen.getBrightValue(), 1);
+        EXPECT_EQ(sign.window.getWidth(), test.taken ? test.size.width() : 96);
+        if (!test.taken) {
+            EXPECT_EQ(sign.screen.getErrorText(), "Bad data");
+            EXPECT_TRUE(log.contains(QString("ERROR: 屏宽高读取后过大 w=%1, h=%2")
+                                         .arg(test.size.width())
+                                         .arg(test.size.height())));
+        }
+    }
 }
 
 TEST(Settings, DocumentsGoInNumberedPiecesOrNotAtAll)
