@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -214,11 +215,70 @@ void EditHelper::createToolBar(QWidget* parent, QBoxLayout* layout, bool colorfu
     if (m_page)
         showAlignment();
 
-    m_toolBar->setFixedSize(m_toolBar->sizeHint());
-    area->setWidget(m_toolBar);
-    area->setFixedHeight(m_toolBar->height());
+    if (!isMobile()) {
+        m_toolBar->setFixedSize(m_toolBar->sizeHint());
+        area->setWidget(m_toolBar);
+        area->setFixedHeight(m_toolBar->height());
+        layout->addWidget(area);
+        m_toolBar->show();
+        return;
+    }
+    // A touch window is too narrow for all the tools at a finger's size in one row: they continue in
+    // further rows, whose number follows the width that the area gets.
+    auto* rows = new QWidget(area);
+    auto* column = new QVBoxLayout(rows);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_toolBar);
+    area->setWidget(rows);
+    area->installEventFilter(this);
+    m_toolArea = area;
+    m_toolRows = {m_toolBar};
+    m_toolRowsWidth = -1;
+    flowTools(getMobileWidth());
     layout->addWidget(area);
-    m_toolBar->show();
+}
+
+void EditHelper::flowTools(int width)
+{
+    if (width == m_toolRowsWidth)
+        return;
+    m_toolRowsWidth = width;
+    QList<QAction*> tools;
+    for (QToolBar* row : m_toolRows) {
+        tools += row->actions();
+        row->clear();
+    }
+    if (tools.isEmpty())
+        return;
+
+    int perRow = 0;
+    for (QAction* tool : std::as_const(tools)) {
+        m_toolBar->addAction(tool);
+        if (perRow > 0 && m_toolBar->sizeHint().width() > width)
+            break;
+        ++perRow;
+    }
+    m_toolBar->clear();
+    const int rowCount = (tools.size() + perRow - 1) / perRow;
+    perRow = (tools.size() + rowCount - 1) / rowCount;
+
+    QWidget* rows = m_toolArea->widget();
+    while (int(m_toolRows.size()) < rowCount) {
+        auto* row = new QToolBar(rows);
+        row->setObjectName(QString("tb_edit_%1").arg(m_toolRows.size() + 1));
+        row->setIconSize(m_toolBar->iconSize());
+        rows->layout()->addWidget(row);
+        m_toolRows.push_back(row);
+    }
+    for (int i = 0; i < tools.size(); ++i)
+        m_toolRows[i / perRow]->addAction(tools[i]);
+    for (QToolBar* row : m_toolRows) {
+        row->setVisible(!row->actions().isEmpty());
+        row->setFixedSize(row->sizeHint());
+    }
+    rows->adjustSize();
+    m_toolArea->setFixedHeight(rows->height());
 }
 
 void EditHelper::setEditing(bool on)
@@ -248,6 +308,8 @@ void EditHelper::closePopups()
 
 bool EditHelper::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_toolArea && event->type() == QEvent::Resize)
+        flowTools(m_toolArea->width());
     if (watched == m_edit) {
         if (event->type() == QEvent::FocusIn)
             emit startEdit();

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 class ClickableEdit;
 class DlgSelect;
@@ -17,6 +18,7 @@ class LedHtmlPage;
 class LedPage;
 class QBoxLayout;
 class QComboBox;
+class QScrollArea;
 class QSpinBox;
 class QTextCharFormat;
 class QToolBar;
@@ -122,6 +124,8 @@ private:
     void showPopup(ToolPopupDlg& popup);
     /// Reports a format that left the text as it was, which no text change will report.
     void finishFormat();
+    /// Lays the tools out in rows of equal length, as few as \a width allows.
+    void flowTools(int width);
 
     QWidget* m_dialog = nullptr;
     LedHtmlPage* m_page = nullptr;
@@ -131,6 +135,10 @@ private:
     bool m_formatOnly = false;
 
     QToolBar* m_toolBar = nullptr;
+    /// In the touch build: the area of the tools, and their rows, the first of them m_toolBar.
+    QScrollArea* m_toolArea = nullptr;
+    std::vector<QToolBar*> m_toolRows;
+    int m_toolRowsWidth = -1;
     QAction* act_bold = nullptr;
     QAction* act_italic = nullptr;
     QAction* act_underline = nullptr;

@@ -42,6 +42,10 @@ constexpr int FirstLayoutDelayMs = 10;
 constexpr int ZoomStep = 50;
 constexpr int SyncTickMs = 60000;
 constexpr int PanelHeight = 200;
+/// Wide enough for the widest row of page editors in the languages of the menu (a table page's in
+/// Indonesian, about 1290 pixels with the font of a desktop that names none), so that no editor scrolls
+/// sideways where the display has room.
+constexpr QSize DefaultSize(1300, 720);
 constexpr int SkinCount = 4;
 
 const char* const SkinNames[SkinCount] = {
@@ -99,8 +103,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_ui->setupUi(this);
     setUpdater(&m_updater);
 
-    const QSize available = getAvailableSize();
-    resize(qMin(width(), available.width() * 9 / 10), qMin(height(), available.height() * 9 / 10));
+    resize(openingSize(getAvailableSize()));
 
     m_zoom = getLastZoomRate(true);
     m_untitled = true;
@@ -157,6 +160,13 @@ MainWindow::MainWindow(QWidget* parent)
         m_syncTime = localTimeOfDay(lastSync);
     if (isAutoSyncTime())
         m_syncTimer->start();
+}
+
+QSize MainWindow::openingSize(const QSize& available)
+{
+    // A tenth of the desktop stays free.
+    return {qMin(DefaultSize.width(), available.width() * 9 / 10),
+            qMin(DefaultSize.height(), available.height() * 9 / 10)};
 }
 
 MainWindow::~MainWindow()

@@ -51,6 +51,9 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    /// The size at which the window opens on a desktop whose free area is \a available.
+    static QSize openingSize(const QSize& available);
+
     void buildMenus();
     void updateToolBarByCard(LedScreen* screen);
 

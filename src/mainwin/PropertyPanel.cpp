@@ -51,8 +51,10 @@ namespace {
 struct EditorPlace
 {
     enum Box { NoBox, Options, Options1, Options2 };
-    /// A fixed width counts line heights; the image editor's ranges from 11 to 15 of them.
-    enum Width { Free = 0, Fixed11 = 11, Fixed12 = 12, From11To15 = -1 };
+    /// A fixed width counts line heights; the image editor's ranges from 11 to 15 of them. The clock face
+    /// keeps to 11 of them, or to what its filled lists need when that is more, and leaves room beside it for
+    /// its lag.
+    enum Width { Free = 0, Fixed11 = 11, Fixed12 = 12, From11To15 = -1, UpTo11 = -2 };
 
     Box box;
     Width width;
@@ -94,14 +96,6 @@ EditDlg* makeRamText(QWidget*, LedObjType type)
     return new EditRamTextDlg(static_cast<int>(type), nullptr);
 }
 
-// The face of a clock leaves room beside it for its lag.
-EditDlg* makeClockFace(QWidget*, LedObjType)
-{
-    auto* editor = new EditClockDlg(nullptr);
-    editor->setMaximumWidth(11 * getLineHeight());
-    return editor;
-}
-
 /// The editors that need no more than a parent, which a group box becomes.
 template <typename Editor>
 EditDlg* make(QWidget*, LedObjType)
@@ -128,7 +122,8 @@ const std::vector<PanelRow>& panelRows()
          false},
         {LedObjType::Video, {{P::Options, P::Free, true, make<EditVideoDlg>}}, true},
         {LedObjType::Clock,
-         {{P::Options1, P::Free, true, makeClockFace}, {P::Options2, P::Free, false, make<EditClockLagDlg>}},
+         {{P::Options1, P::UpTo11, true, make<EditClockDlg>},
+          {P::Options2, P::Free, false, make<EditClockLagDlg>}},
          true},
         {LedObjType::Date, {{P::Options, P::Free, true, make<EditTimeDlg>}}, true},
         {LedObjType::Temper, {{P::Options, P::Free, true, make<EditTempDlg>}}, true},
@@ -392,11 +387,14 @@ void MainWindow::addPageEditors(LedPage& page)
         if (place.width == EditorPlace::From11To15) {
             editor->setMinimumWidth(11 * lh);
             editor->setMaximumWidth(15 * lh);
-        } else if (place.width != EditorPlace::Free) {
+        } else if (place.width > EditorPlace::Free) {
             group->setFixedWidth(place.width * lh);
-        } else if (row->stretch) {
+        } else {
+            if (place.width == EditorPlace::UpTo11)
+                editor->setMaximumWidth(widthFor(11, *editor));
             // Room to spare goes to the stretch at the row's end, not into a group beyond its editor.
-            group->setSizePolicy(QSizePolicy::Maximum, group->sizePolicy().verticalPolicy());
+            if (row->stretch)
+                group->setSizePolicy(QSizePolicy::Maximum, group->sizePolicy().verticalPolicy());
         }
     }
     if (row->stretch)

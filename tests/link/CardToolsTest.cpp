@@ -1,5 +1,6 @@
 #include "link/ops/Sign.h"
 #include "link/ops/Support.h"
+#include "model/LedProject.h"
 #include "support/Files.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,26 @@ QString tool(const QString& name)
 {
     return QCoreApplication::applicationDirPath() + "/../../" + name;
 }
+
+/// The simulated card as a program of its own, on a free port. It ends as a card does, when it is told to.
+class CardProgram : public QProcess
+{
+public:
+    ~CardProgram() override
+    {
+        terminate();
+        waitForFinished();
+    }
+
+    /// The port it listens on, or 0 when it did not start.
+    int start(const QStringList& arguments)
+    {
+        QProcess::start(tool("lumetra-card"), arguments + QStringList{"--port", "0"});
+        if (!waitForReadyRead())
+            return 0;
+        return QRegularExpression(R"(127\.0\.0\.1:(\d+))").match(readLine()).captured(1).toInt();
+    }
+};
 
 } // namespace
 
@@ -51,13 +72,12 @@ TEST(CardTools, CardWritesWhatItIsSentAndTakesPackedFirmware)
 {
     CompiledScreen sign(CardClass::Standard);
     const QDir state(sign.disk.filePath("state"));
-    QProcess card;
-    card.start(tool("lumetra-card"), {"--model", "QZ-RZ2", "--port", "0", "--state", state.path()});
-    ASSERT_TRUE(card.waitForReadyRead());
-    const QString port = QRegularExpression(R"(127\.0\.0\.1:(\d+))").match(card.readLine()).captured(1);
+    CardProgram card;
+    const int port = card.start({"--model", "QZ-RZ2", "--state", state.path()});
+    ASSERT_NE(port, 0);
 
     LedScreen& screen = sign.screen;
-    screen.setCardAddress("127.0.0.1", port.toInt());
+    screen.setCardAddress("127.0.0.1", port);
     screen.setTimeout(20000);
     screen.setWifiApSsid("Bakery");
     screen.setWifiApPassword("crust4ever");
@@ -85,4 +105,45 @@ TEST(CardTools, CardWritesWhatItIsSentAndTakesPackedFirmware)
     EXPECT_TRUE(readFile(state.filePath("status.txt")).contains("3.1.4"));
     const QByteArray wifi = readFile(state.filePath("wifi.txt"));
     EXPECT_TRUE(wifi.contains("Bakery") && !wifi.contains("crust4ever"));
+}
+
+TEST(CardTools, TheDemonstrationCardDrivesTheDemonstrationSign)
+{
+    // The walk of the README searches with the demonstration project for the card that the script starts, and
+    // a card of another size would change the sign.
+    const QString script = readFile(LUMETRA_SOURCE_DIR "/scripts/run");
+    const QRegularExpressionMatch options = QRegularExpression(R"(\ndemo_card=\(([^)]*)\))").match(script);
+    ASSERT_TRUE(options.hasMatch()) << "no options of the demonstration card";
+    LedProject project;
+    ASSERT_TRUE(project.loadFromFile(":/demo/demo.vexaprj"));
+    auto* screen = dynamic_cast<LedScreen*>(project.child(0)->child(0));
+    ASSERT_TRUE(screen);
+    const QSize sign = screen->getSize();
+    const quint16 model = screen->getCardCode();
+
+    CardProgram card;
+    const int port = card.start(options.captured(1).split(' '));
+    ASSERT_NE(port, 0) << card.readAllStandardError().data();
+    screen->setCardAddress("127.0.0.1", port);
+    ASSERT_TRUE(screen->searchPanel(nullptr));
+    EXPECT_EQ(screen->getSize(), sign);
+    EXPECT_EQ(screen->getCardCode(), model);
+}
+
+TEST(CardTools, CardDrivesASignOfTheSizeItIsGiven)
+{
+    for (const auto& [size, starts] : {std::pair{"160x32", true}, {"9x4", false}, {"160x", false}}) {
+        CardProgram card;
+        const int port = card.start({"--model", "QZ-N30", "--size", size});
+        ASSERT_EQ(port != 0, starts) << size;
+        if (!starts) {
+            card.waitForFinished();
+            EXPECT_EQ(card.exitCode(), 1) << size;
+            continue;
+        }
+        LedScreen screen;
+        screen.setCardAddress("127.0.0.1", port);
+        ASSERT_TRUE(screen.searchPanel(nullptr));
+        EXPECT_EQ(screen.getSize(), QSize(160, 32));
+    }
 }

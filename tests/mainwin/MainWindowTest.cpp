@@ -519,3 +519,14 @@ TEST_F(MainWindowTest, EachAccessCodeOpensTheSetUpThatItsLevelAllows)
         EXPECT_FALSE(card.codes().contains(CMD_UPDATE_PARAM));
     }
 }
+
+TEST(MainWindowSize, IsTheDefaultWithinNineTenthsOfTheDesktop)
+{
+    const std::pair<QSize, QSize> cases[] = {
+        {{1920, 1040}, {1300, 720}},
+        {{1440, 900}, {1296, 720}},
+        {{1280, 720}, {1152, 648}},
+    };
+    for (const auto& [desktop, window] : cases)
+        EXPECT_EQ(MainWindow::openingSize(desktop), window) << desktop.width() << "x" << desktop.height();
+}

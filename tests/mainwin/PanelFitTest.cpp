@@ -31,10 +31,28 @@
 
 namespace {
 
+/// Gives the program another font for the life of a test.
+class AppFont
+{
+public:
+    explicit AppFont(const QFont& font)
+        : m_saved(QApplication::font())
+    {
+        QApplication::setFont(font);
+    }
+    ~AppFont() { QApplication::setFont(m_saved); }
+    Q_DISABLE_COPY_MOVE(AppFont)
+
+private:
+    QFont m_saved;
+};
+
 class PanelFit : public testing::Test
 {
 protected:
-    PanelFit()
+    /// The shell measures the \a font that the program shows its texts in.
+    explicit PanelFit(const QFont& font = QApplication::font())
+        : appFont(font)
     {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -59,6 +77,33 @@ protected:
 
     QTreeWidget& tree() const { return *window.findChild<QTreeWidget*>(); }
 
+    /// Shows the panel of the screen, the program, a window and a page of each kind in turn, and lets
+    /// \a check look at each, once the layouts have settled.
+    void showEveryPanel(const std::function<void(const QString& what)>& check)
+    {
+        auto settled = [&](const QString& what) {
+            // The row asks for room, then the panel, then the splitter: each a pass of the loop.
+            for (int pass = 0; pass < 5; ++pass)
+                QApplication::processEvents();
+            check(what);
+        };
+        clickItem("A");
+        settled("screen");
+        clickItem("P1");
+        settled("program");
+        window.at_add_window();
+        settled("window");
+        for (const auto& [what, add] : pageAdds()) {
+            clickItem("P1");
+            (window.*add)();
+            settled(what);
+        }
+        // Start again with an empty program.
+        openSample();
+    }
+
+    QScrollArea& panelArea() const { return child<QScrollArea>(window, "scroll_panel"); }
+
     void clickItem(const QString& name)
     {
         for (QTreeWidgetItemIterator it(&tree()); *it; ++it) {
@@ -76,7 +121,7 @@ protected:
     QStringList clipped() const
     {
         QStringList found;
-        auto& area = child<QScrollArea>(window, "scroll_panel");
+        QScrollArea& area = panelArea();
         QWidget& row = *area.widget();
         if (row.height() > area.viewport()->height())
             found << QString("row higher than the panel %1>%2")
@@ -165,9 +210,20 @@ protected:
         return widget.minimumSizeHint().width();
     }
 
+    AppFont appFont;
     Shell shell;
     QTemporaryDir folder;
     MainWindow window;
+};
+
+/// With the font that a program gets on a desktop that names none, as on the display of the end-to-end tests.
+class PanelFitOnAPlainDesktop : public PanelFit
+{
+protected:
+    PanelFitOnAPlainDesktop()
+        : PanelFit(QFont("Sans Serif", 9))
+    {
+    }
 };
 
 } // namespace
@@ -180,10 +236,7 @@ TEST_F(PanelFit, EveryEditorShowsItsControlsWholeAtTheUsualWindowSizes)
         child<QAction>(window, language).trigger();
         for (const QSize size : {QSize(1080, 720), QSize(1366, 768), QSize(1080, 648)}) {
             window.resize(size);
-            auto check = [&](const QString& what) {
-                // The row asks for room, then the panel, then the splitter: each a pass of the loop.
-                for (int pass = 0; pass < 5; ++pass)
-                    QApplication::processEvents();
+            showEveryPanel([&](const QString& what) {
                 const QString where =
                     QString("%1 %2x%3 %4").arg(language).arg(size.width()).arg(size.height()).arg(what);
                 const QStringList cut = clipped();
@@ -195,20 +248,26 @@ TEST_F(PanelFit, EveryEditorShowsItsControlsWholeAtTheUsualWindowSizes)
                                            .arg(size.width())
                                            .arg(size.height())
                                            .arg(what));
-            };
-            clickItem("A");
-            check("screen");
-            clickItem("P1");
-            check("program");
-            window.at_add_window();
-            check("window");
-            for (const auto& [what, add] : pageAdds()) {
-                clickItem("P1");
-                (window.*add)();
-                check(what);
-            }
-            // Start again with an empty program for the next size.
-            openSample();
+            });
         }
+    }
+}
+
+TEST_F(PanelFitOnAPlainDesktop, EveryEditorShowsWholeWithoutScrollingInAWindowOfTheDefaultSize)
+{
+    openSample();
+    // As the window opens on the display of the end-to-end tests.
+    window.resize(MainWindow::openingSize({1440, 900}));
+    for (const char* language : {"en_US", "zh_chs"}) {
+        child<QAction>(window, language).trigger();
+        showEveryPanel([&](const QString& what) {
+            const QString where = QString("%1 %2").arg(language, what);
+            const QStringList cut = clipped();
+            EXPECT_TRUE(cut.isEmpty()) << qPrintable(where) << "\n " << qPrintable(cut.join("\n "));
+            const QScrollArea& area = panelArea();
+            EXPECT_EQ(area.horizontalScrollBar()->maximum(), 0)
+                << qPrintable(where) << ": the panel scrolls sideways, its row is "
+                << area.widget()->minimumSizeHint().width() << " wide";
+        });
     }
 }

@@ -27,9 +27,11 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 
 #include <functional>
 
@@ -92,6 +94,30 @@ QStringList touchFaults(const QWidget& window)
             faults << QString("the tabs are %1 high").arg(bar->tabRect(0).height());
     }
     return faults;
+}
+
+/// The rich-text tools of a page that are hidden or cut off, by the page or by the area that holds them.
+QStringList cutRichTextTools(const QWidget& page)
+{
+    const auto* area = page.findChild<const QScrollArea*>("sa_edittool");
+    if (!area || !area->isVisibleTo(&page))
+        return {"no rich-text tools"};
+    QStringList cut;
+    for (const QToolBar* bar : area->findChildren<const QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            const QWidget* button = bar->widgetForAction(action);
+            const QString name = action->objectName();
+            if (!button || !button->isVisibleTo(&page)) {
+                cut << name + " is hidden";
+                continue;
+            }
+            const QRect inArea(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
+            const QRect onPage(button->mapTo(&page, QPoint(0, 0)), button->size());
+            if (!area->viewport()->rect().contains(inArea) || !page.rect().contains(onPage))
+                cut << QString("%1 is cut off at %2").arg(name).arg(onPage.right());
+        }
+    }
+    return cut;
 }
 
 /// The text of the add menu's item for a page type, in the current language.
@@ -196,6 +222,24 @@ TEST_P(TouchLayout, EveryTabOfEveryPageTypeFits)
             expectFits(editor, QString("page type %1, %2").arg(static_cast<int>(type)).arg(tabs.tabText(i)));
         }
     }
+}
+
+TEST_P(TouchLayout, EveryRichTextToolShowsWholeWithTheMostTools)
+{
+    // A screen in colour brings the tool of span colours, a text page the antialias tool.
+    screen.setColorType(3);
+    auto& text = static_cast<LedHtmlPage&>(*program.window(0)->page(0));
+    {
+        MobileProgQuick quickText(screen, text, nullptr);
+        quickText.show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(quickText.findChild<QAction*>("act_span_color"));
+        EXPECT_EQ(cutRichTextTools(quickText), QStringList()) << "quick text";
+    }
+    MobileMultiAreaPage editor(&text, nullptr);
+    editor.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cutRichTextTools(editor), QStringList()) << "program editor";
 }
 
 TEST_P(TouchLayout, MessageBoxesStayNarrowerThanTheWindowAndShowAllTheirText)

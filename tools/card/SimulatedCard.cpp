@@ -53,6 +53,9 @@ public:
         : options(options)
         , controller(options.model)
     {
+        PanelConfig& panel = controller.state().config.panel;
+        panel.width = options.signSize.width();
+        panel.height = options.signSize.height();
         if (!openPorts())
             errorText = qt_error_string(errno);
         else if (!save(Controller::SettingsChange))

@@ -20,6 +20,8 @@ struct Options
     bool serial = false;
     /// Where it writes what it is told; empty for nowhere.
     QString stateFolder;
+    /// The width and height of the sign that it drives.
+    QSize signSize = PanelConfig().size();
 };
 
 /// What goes wrong with one command.

@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <cstdio>
@@ -16,6 +17,20 @@ int fail(const QString& why)
 {
     std::fprintf(stderr, "lumetra-card: %s\n", qUtf8Printable(why));
     return 1;
+}
+
+QString sizeText(const QSize& size)
+{
+    return QString("%1x%2").arg(size.width()).arg(size.height());
+}
+
+/// A size written as in 160x32.
+std::optional<QSize> parseSize(const QString& text)
+{
+    const QRegularExpressionMatch match = QRegularExpression(R"(^(\d{1,5})x(\d{1,5})$)").match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QSize(match.captured(1).toInt(), match.captured(2).toInt());
 }
 
 card::Fault printCommand(const card::Command& command)
@@ -47,15 +62,19 @@ int main(int argc, char* argv[])
         options.model.getName());
     const QCommandLineOption state("state", "Write what the card is told to this folder, frames as PNG.",
                                    "FOLDER");
+    const QCommandLineOption size(
+        "size", "The width and height of the sign it drives (default " + sizeText(options.signSize) + ").",
+        "WIDTHxHEIGHT", sizeText(options.signSize));
     const QCommandLineOption askTcp("ask-tcp", "Ask for the programs over TCP when a send starts over UDP.");
     QCommandLineParser parser;
     parser.setApplicationDescription("A simulated LED controller card.\n\n" + card::modelList());
     parser.addHelpOption();
-    parser.addOptions({bind, port, serial, model, state, askTcp});
+    parser.addOptions({bind, port, serial, model, size, state, askTcp});
     parser.process(application);
 
     const std::optional<quint32> address = parseIpv4(parser.value(bind));
     const std::optional<CardType> type = card::modelByName(parser.value(model));
+    const std::optional<QSize> signSize = parseSize(parser.value(size));
     bool isPort = false;
     options.port = parser.value(port).toUShort(&isPort);
     if (!parser.positionalArguments().isEmpty())
@@ -66,8 +85,13 @@ int main(int argc, char* argv[])
         return fail("no port: " + parser.value(port));
     if (!type)
         return fail("no such model: " + parser.value(model) + "\n" + card::modelList());
+    if (!signSize)
+        return fail("no size such as 160x32: " + parser.value(size));
+    if (type->boundedScreenSize(*signSize) != *signSize)
+        return fail(type->getName() + " drives no sign of " + parser.value(size));
     options.address = *address;
     options.model = *type;
+    options.signSize = *signSize;
     options.serial = parser.isSet(serial);
     options.stateFolder = parser.value(state);
 
