@@ -252,6 +252,44 @@ QString formatDate(double value, std::vector<Token> tokens, QDate epoch)
     return text;
 }
 
+/// \a value (not negative) with \a decimals places, rounded half up from the 15 digits that a sheet keeps:
+/// 2.675 is 2.67499999999999982236431605997495353221893310546875 as a double, and shows as 2.68.
+QString fixedDigits(double value, int decimals)
+{
+    const QString scientific = QString::number(value, 'e', 14);
+    QString digits = scientific.left(1) + scientific.mid(2, 14);
+    const int exponent = scientific.mid(17).toInt();
+    // The digits before the point are exponent + 1, which may be none or fewer.
+    int kept = exponent + 1 + decimals;
+    if (kept < 0) {
+        digits.clear();
+        kept = 0;
+    } else if (kept < digits.size()) {
+        const bool up = digits[kept] >= '5';
+        digits.truncate(kept);
+        for (int at = kept - 1; up && at >= -1; --at) {
+            if (at < 0) {
+                digits.prepend('1');
+                ++kept;
+                break;
+            }
+            if (digits[at] != '9') {
+                digits[at] = QChar(digits[at].unicode() + 1);
+                break;
+            }
+            digits[at] = '0';
+        }
+    }
+    digits = digits.leftJustified(kept, '0');
+    const int integerCount = kept - decimals;
+    QString integer = integerCount > 0 ? digits.left(integerCount) : QString();
+    QString fraction = integerCount >= 0 ? digits.mid(integerCount) : digits;
+    fraction = fraction.rightJustified(decimals, '0');
+    while (integer.size() > 1 && integer[0] == '0')
+        integer.remove(0, 1);
+    return (integer.isEmpty() ? QStringLiteral("0") : integer) + (decimals ? '.' + fraction : QString());
+}
+
 /// Fills the placeholders of one part of a number with its digits; those without a digit show a zero, a
 /// space or nothing.
 QString placeholderText(const QString& placeholder)
@@ -304,9 +342,7 @@ QString formatDecimal(double value, const std::vector<Token>& tokens)
         power = int(std::floor(double(power) / step)) * step;
         value /= std::pow(10, power);
     }
-    // Rounded as the sheet keeps it, to 15 digits, before it is rounded to the places shown.
-    const QString digits =
-        QString::number(QString::number(value, 'g', 15).toDouble(), 'f', int(decimalSlots.size()));
+    const QString digits = fixedDigits(value, int(decimalSlots.size()));
     QString integerDigits = digits.section('.', 0, 0);
     const QString decimalDigits = digits.section('.', 1);
     if (integerDigits == "0")
@@ -325,14 +361,14 @@ QString formatDecimal(double value, const std::vector<Token>& tokens)
     } else if (integerSlots.empty()) {
         shown[int(numberEnd - tokens.begin())] = integerDigits;
     } else {
-        const int slots = int(integerSlots.size());
-        for (int k = 0; k < slots; ++k) {
-            const int digit = integerDigits.size() - slots + k;
+        const int slotCount = int(integerSlots.size());
+        for (int k = 0; k < slotCount; ++k) {
+            const int digit = integerDigits.size() - slotCount + k;
             shown[integerSlots[k]] =
                 digit >= 0 ? QString(integerDigits[digit]) : placeholderText(tokens[integerSlots[k]].text);
         }
-        if (integerDigits.size() > slots)
-            shown[integerSlots.front()].prepend(integerDigits.left(integerDigits.size() - slots));
+        if (integerDigits.size() > slotCount)
+            shown[integerSlots.front()].prepend(integerDigits.left(integerDigits.size() - slotCount));
     }
     int lastShown = decimalDigits.size() - 1;
     while (lastShown >= 0 && decimalDigits[lastShown] == '0')
