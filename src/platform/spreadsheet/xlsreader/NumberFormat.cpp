@@ -65,10 +65,12 @@ QStringList sectionsOf(const QString& code)
         }
         sections.last() += c;
         const int end = c == '"' ? code.indexOf('"', i + 1) : c == '[' ? code.indexOf(']', i + 1) : -1;
-        if (c == '\\' || c == '_' || c == '*')
+        if (c == '\\' || c == '_' || c == '*') {
             sections.last() += code.mid(++i, 1);
-        else if (end > i)
-            sections.last() += code.mid(i + 1, end - i), i = end;
+        } else if (end > i) {
+            sections.last() += code.mid(i + 1, end - i);
+            i = end;
+        }
     }
     return sections;
 }
@@ -175,8 +177,11 @@ QString formatDate(double value, std::vector<Token> tokens, QDate epoch)
         if ((tokens[i].kind == Kind::Second || tokens[i].kind == Kind::ElapsedSeconds)
             && tokens[i + 1].kind == Kind::Point) {
             fractionAt = i + 1;
-            for (std::size_t j = i + 2; j < tokens.size() && tokens[j].text == "0"; ++j)
-                tokens[j].kind = Kind::Literal, tokens[j].text.clear(), ++fractionDigits;
+            for (std::size_t j = i + 2;
+                 j < tokens.size() && tokens[j].kind == Kind::Digit && tokens[j].text == "0"; ++j) {
+                tokens[j] = {Kind::Literal, {}};
+                ++fractionDigits;
+            }
             break;
         }
     }
@@ -459,10 +464,12 @@ QString formatNumber(double value, const QString& code, QDate epoch)
     // With a section of their own, negative numbers show no sign of their own.
     int section = 0;
     bool minus = value < 0;
-    if (value < 0 && sections.size() >= 2)
-        section = 1, minus = false;
-    else if (value == 0 && sections.size() >= 3)
+    if (value < 0 && sections.size() >= 2) {
+        section = 1;
+        minus = false;
+    } else if (value == 0 && sections.size() >= 3) {
         section = 2;
+    }
 
     const std::vector<Token> tokens = tokensOf(sections[section]);
     const bool isDate =
