@@ -57,6 +57,7 @@ TEST(NumberFormat, ShowsANumberAsASpreadsheetDoes)
         {0.75, "h AM/PM", "6 PM"},
         {0.25, "h:mm a/p", "6:00 a"},
         {0.5 / 86400 * 3, "mm:ss.0", "00:01.5"},
+        {1.5 / 86400, "ss.00000", "01.50000"},
         {1.5, "[h]:mm:ss", "36:00:00"},
         {13.0 / 24 + 59.6 / 86400, "hh:mm:ss", "13:01:00"},
         {-1, "yyyy-mm-dd", "-1"},

@@ -11,6 +11,8 @@ namespace {
 
 constexpr double LastDay = 2'958'465; // The end of the year 9999.
 constexpr int SecondsADay = 86'400;
+/// Spreadsheets show no finer parts of a second than thousandths; further zeros are zeros.
+constexpr int MostSecondDecimals = 3;
 
 const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};
@@ -177,8 +179,9 @@ QString formatDate(double value, std::vector<Token> tokens, QDate epoch)
         if ((tokens[i].kind == Kind::Second || tokens[i].kind == Kind::ElapsedSeconds)
             && tokens[i + 1].kind == Kind::Point) {
             fractionAt = i + 1;
-            for (std::size_t j = i + 2;
-                 j < tokens.size() && tokens[j].kind == Kind::Digit && tokens[j].text == "0"; ++j) {
+            for (std::size_t j = i + 2; j < tokens.size() && tokens[j].kind == Kind::Digit
+                                        && tokens[j].text == "0" && fractionDigits < MostSecondDecimals;
+                 ++j) {
                 tokens[j] = {Kind::Literal, {}};
                 ++fractionDigits;
             }
@@ -261,6 +264,8 @@ QString formatDate(double value, std::vector<Token> tokens, QDate epoch)
 /// 2.675 is 2.67499999999999982236431605997495353221893310546875 as a double, and shows as 2.68.
 QString fixedDigits(double value, int decimals)
 {
+    if (!std::isfinite(value))
+        return general(value);
     const QString scientific = QString::number(value, 'e', 14);
     QString digits = scientific.left(1) + scientific.mid(2, 14);
     const int exponent = scientific.mid(17).toInt();
