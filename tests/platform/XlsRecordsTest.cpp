@@ -61,6 +61,8 @@ TEST(NumberFormat, ShowsANumberAsASpreadsheetDoes)
         {1.5, "[h]:mm:ss", "36:00:00"},
         {13.0 / 24 + 59.6 / 86400, "hh:mm:ss", "13:01:00"},
         {-1, "yyyy-mm-dd", "-1"},
+        {1e307, "0%", "1e+307"},
+        {12, "0.0,", "0.0"},
     };
     for (const auto& [value, code, shown] : cases)
         EXPECT_EQ(formatNumber(value, QString::fromUtf8(code), Epoch1900), QString::fromUtf8(shown)) << code;

@@ -307,8 +307,9 @@ QString placeholderText(const QString& placeholder)
     return placeholder == "0" ? QStringLiteral("0") : placeholder == "?" ? QStringLiteral(" ") : QString();
 }
 
-QString formatDecimal(double value, const std::vector<Token>& tokens)
+QString formatDecimal(const double number, const std::vector<Token>& tokens)
 {
+    double value = number;
     const auto point =
         std::find_if(tokens.begin(), tokens.end(), [](const Token& t) { return t.kind == Kind::Point; });
     const auto exponent =
@@ -335,8 +336,9 @@ QString formatDecimal(double value, const std::vector<Token>& tokens)
             lastDigit = i;
         } else if (token.kind == Kind::Comma && at < exponent) {
             // Between placeholders a comma groups the thousands; after the last one it divides by a thousand.
-            const bool digitFollows =
-                std::any_of(at + 1, numberEnd, [](const Token& t) { return t.kind == Kind::Digit; });
+            const bool digitFollows = at < numberEnd && std::any_of(at + 1, numberEnd, [](const Token& t) {
+                                          return t.kind == Kind::Digit;
+                                      });
             if (digitFollows && !integerSlots.empty())
                 grouped = true;
             else if (!digitFollows && lastDigit >= 0 && i == lastDigit + 1 + scale)
@@ -347,11 +349,14 @@ QString formatDecimal(double value, const std::vector<Token>& tokens)
 
     int power = 0;
     if (exponent != tokens.end() && value != 0) {
-        const int step = qMax(int(integerSlots.size()), 1) > 1 ? int(integerSlots.size()) : 1;
+        const int step = qMax(int(integerSlots.size()), 1);
         power = int(std::floor(std::log10(value)));
         power = int(std::floor(double(power) / step)) * step;
         value /= std::pow(10, power);
     }
+    // Percents and exponents can take a number past the largest.
+    if (!std::isfinite(value))
+        return general(number);
     const QString digits = fixedDigits(value, int(decimalSlots.size()));
     QString integerDigits = digits.section('.', 0, 0);
     const QString decimalDigits = digits.section('.', 1);
