@@ -1,9 +1,11 @@
-// The workbooks of table pages, which users make in any spreadsheet program, of either format; and what the
+// The workbooks of table pages, which users make in any spreadsheet program, of either format; what the
 // process that reads the old binary ones answers, since that process may be anything once a crafted file has
-// had its way with the parsing library.
+// had its way with the parsing library; and the records of old binary ones that this process reads itself.
 
 #include "platform/spreadsheet/Spreadsheet.h"
 #include "platform/spreadsheet/XlsAnswer.h"
+#include "platform/spreadsheet/xlsreader/CompoundFile.h"
+#include "platform/spreadsheet/xlsreader/ShownValues.h"
 #include "support/FuzzInput.h"
 #include "support/FuzzSeeds.h"
 
@@ -11,6 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzInput input(data, size);
     const auto choice = WorkbookInput(input.takeByte() % quint8(WorkbookInput::Count));
+    if (choice == WorkbookInput::XlsRecords) {
+        if (const std::optional<QByteArray> workbook = workbookStream(input.rest()))
+            (void)readShownValues(*workbook);
+        return 0;
+    }
     // The format is told by the content, so one name serves both; an old binary one goes to its own process,
     // as in the program.
     const SheetResult result = choice == WorkbookInput::File

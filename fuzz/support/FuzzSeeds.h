@@ -11,6 +11,7 @@ enum class BlockReader : char { Param, ParamPayload, Sleep, Net, ExtParam, Smart
 /// The readers of the configuration text target, chosen by its first byte.
 enum class TextReader : char { ConfigXml, FpgaJson, WifiText, WifiReply, XmlStep, JsonStep, Count };
 
-/// What the workbook target hands its input to, chosen by its first byte: a file, as users bring them, or the
-/// answer of the process that reads old binary workbooks.
-enum class WorkbookInput : char { File, XlsAnswer, Count };
+/// What the workbook target hands its input to, chosen by its first byte: a file, as users bring them, the
+/// answer of the process that reads old binary workbooks, or an old binary workbook to the records that this
+/// process reads itself, beside the parsing library.
+enum class WorkbookInput : char { File, XlsAnswer, XlsRecords, Count };

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -34,9 +35,16 @@ const QString OpenFilter = QStringLiteral("(*.xls *.xlsx)");
 /// What the workbooks are written as, whatever their names say.
 const QString WrittenSuffix = QStringLiteral("xlsx");
 
-QString desktopFolder()
+/// The desktop, or where there is none the documents, then the home folder. A folder that does not exist
+/// would reach the file dialogs as the name of a file in its parent.
+QString startFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    for (const auto location : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }
 
 QRgb colorOf(const QBrush& brush)
@@ -492,7 +500,7 @@ void EditTableDlg::at_act_save()
 {
     if (!m_tablePage)
         return;
-    QFileDialog dialog(this, str::tr("Save to file"), desktopFolder(), SaveFilter);
+    QFileDialog dialog(this, str::tr("Save to file"), startFolder(), SaveFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name without one gets it before the dialog asks about replacing a file of that name.
     dialog.setDefaultSuffix(WrittenSuffix);
@@ -512,7 +520,7 @@ void EditTableDlg::at_act_open()
     if (!m_tablePage)
         return;
     const QString path =
-        QFileDialog::getOpenFileName(this, str::tr("Open from file"), desktopFolder(), OpenFilter);
+        QFileDialog::getOpenFileName(this, str::tr("Open from file"), startFolder(), OpenFilter);
     if (path.isEmpty())
         return;
 

@@ -6,6 +6,7 @@
 #include "pages/table/LedTablePage.h"
 #include "platform/spreadsheet/Spreadsheet.h"
 #include "support/Files.h"
+#include "support/Printers.h"
 #include "support/Shell.h"
 #include "support/TestTree.h"
 #include "support/Ui.h"
@@ -13,8 +14,11 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -562,6 +566,35 @@ TEST_F(TableEditor, AFailedOrCancelledOpenChangesNothing)
     EXPECT_EQ(table().item(2, 2)->text(), "2,2");
     table().item(2, 2)->setText("x");
     expectOneChange();
+}
+
+// Without a desktop folder the dialogs once took its name for the name of a file in the home folder.
+TEST_F(TableEditor, TheFileDialogsStartOnTheDesktopOrElseInTheDocuments)
+{
+    open();
+    const QString documents = QDir::home().filePath("Documents");
+    const QString desktop = QDir::home().filePath("Desktop");
+    ASSERT_TRUE(QFileInfo(documents).isDir());
+    ASSERT_FALSE(QFileInfo::exists(desktop));
+    const auto cleanUp = qScopeGuard([&] { QDir(desktop).removeRecursively(); });
+
+    for (const QString& start : {documents, desktop}) {
+        if (start == desktop) {
+            ASSERT_TRUE(QDir().mkdir(desktop));
+        }
+        for (const char* name : {"act_save", "act_open"}) {
+            ModalAnswers answers;
+            answers.expect([&](QDialog& dialog) {
+                const auto* chooser = qobject_cast<QFileDialog*>(&dialog);
+                ASSERT_TRUE(chooser) << name;
+                EXPECT_EQ(chooser->directory().absolutePath(), start) << name;
+                EXPECT_EQ(child<QLineEdit>(dialog, "fileNameEdit").text(), "") << name;
+                dialog.reject();
+            });
+            action(name).trigger();
+        }
+    }
+    EXPECT_EQ(changes->count(), 0);
 }
 
 TEST_F(TableEditor, SavesToAWorkbookOrSaysWhyNot)

@@ -79,6 +79,26 @@ TEST_F(Spreadsheet, ReadsTheTextsOfABinaryWorkbook)
     EXPECT_EQ(sheet.cell(2, 1)->text, "0.125");
 }
 
+// Dates, times and formula results are numbers that only their formats and the saved results make into what
+// the spreadsheet program shows: these are the texts that LibreOffice shows for its own workbook.
+TEST_F(Spreadsheet, ReadsABinaryWorkbookAsTheProgramThatSavedItShowsIt)
+{
+    const char* const shown[5][4] = {
+        {"Tea 茶", "3", "0.125", "12.50%"},
+        {"02/29/24", "01:00:05 PM", "1.375", "1"},
+        {"02/29/24 01:00 PM", "-1234.5", "#DIV/0!", "45352"},
+        {"$1,234.50", "-$7.25", "1.23E+05", "-176.36"},
+        {"12/31/99", "12:00:01 AM", "46805", "01/02/00"},
+    };
+    const Sheet sheet = readSample("libreoffice.xls");
+    ASSERT_EQ(QSize(sheet.columnCount(), sheet.rowCount()), QSize(4, 5));
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(sheet.cell(row, column)->text, QString::fromUtf8(shown[row][column]))
+                << row << ',' << column;
+    }
+}
+
 TEST_F(Spreadsheet, GivesBackExactlyWhatItWrote)
 {
     Sheet sheet = readSample("formats.xlsx");

@@ -17,7 +17,7 @@ struct [[nodiscard]] SheetResult
 };
 
 /// Reads the first sheet from A1 through its last used cell: all of it from an Office Open XML workbook,
-/// the texts from an old binary one.
+/// the cells' texts from an old binary one, numbers, dates and formula results as their formats show them.
 SheetResult readSpreadsheet(const QString& path);
 
 /// Whether table pages can have workbooks here. The reader and writer are built in, needing no application of

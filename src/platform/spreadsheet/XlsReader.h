@@ -1,7 +1,8 @@
 #pragma once
 
-// The old binary workbook format, of which only the texts are read, in a process of its own (lumetra-xls):
-// the library that parses it cannot be trusted with a crafted file.
+// The old binary workbook format, of which the cells' texts are read as their formats show them, without
+// their looks, in a process of its own (lumetra-xls): the library that parses it cannot be trusted with a
+// crafted file.
 
 #include "platform/spreadsheet/Spreadsheet.h"
 

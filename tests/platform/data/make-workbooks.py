@@ -1,7 +1,10 @@
 #!/usr/bin/python3
-"""Makes the workbooks of this folder with other programs (python3-openpyxl and python3-xlwt)."""
+"""Makes the workbooks of this folder with other programs (python3-openpyxl, python3-xlwt and LibreOffice)."""
 
 import datetime
+import os
+import subprocess
+import tempfile
 
 import openpyxl
 import xlwt
@@ -43,3 +46,26 @@ sheet.write(0, 0, "Tea 茶")
 sheet.write(0, 1, 3)
 sheet.write(2, 1, 0.125)
 book.save("binary.xls")
+
+# An old binary workbook as LibreOffice (libreoffice-calc-nogui) saves it, from what a user would type in an
+# English (USA) sheet: its own number formats for dates, times and money, and the results of its formulas. The
+# texts that it shows for the cells are in SpreadsheetTest.cpp; "soffice --convert-to csv" with the options
+# below ("save cell contents as shown") gives them again.
+typed = """Tea 茶,3,0.125,12.5%
+2/29/24,13:00:05,=B1*C1+1,=B1>2
+2/29/24 13:00,-1234.5,=1/0,=A2+1
+"$1,234.50",-$7.25,1.23E+05,=ROUND(B3/7;2)
+12/31/1899,0:00:01,=B2*86400,1/2/1900
+"""
+with tempfile.TemporaryDirectory() as folder:
+    with open(os.path.join(folder, "libreoffice.csv"), "w", encoding="utf-8") as typing:
+        typing.write(typed)
+    english = "44,34,76,1,,1033,false,true,false,false,false,-1,true"
+    subprocess.run(["soffice", "-env:UserInstallation=file://" + folder + "/profile", "--headless",
+                    "--infilter=CSV:" + english, "--convert-to", "xls", "--outdir", ".",
+                    os.path.join(folder, "libreoffice.csv")], check=True)
+    subprocess.run(["soffice", "-env:UserInstallation=file://" + folder + "/profile", "--headless",
+                    "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,false,true,true",
+                    "--outdir", folder, "libreoffice.xls"], check=True)
+    with open(os.path.join(folder, "libreoffice.csv"), encoding="utf-8") as shown:
+        print(shown.read())

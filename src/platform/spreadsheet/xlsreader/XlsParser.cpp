@@ -1,11 +1,20 @@
 #include "platform/spreadsheet/xlsreader/XlsParser.h"
 
+#include "platform/spreadsheet/xlsreader/CompoundFile.h"
+#include "platform/spreadsheet/xlsreader/ShownValues.h"
+
 #include <QFile>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <freexl.h>
 
 namespace {
+
+bool isText(const FreeXL_CellValue& cell)
+{
+    return cell.type == FREEXL_CELL_TEXT || cell.type == FREEXL_CELL_SST_TEXT;
+}
 
 QString textOf(const FreeXL_CellValue& cell)
 {
@@ -18,6 +27,27 @@ QString textOf(const FreeXL_CellValue& cell)
         return QString::number(cell.value.double_value, 'g', 15);
     default:
         return QString::fromUtf8(cell.value.text_value);
+    }
+}
+
+/// Puts the texts that its number cells show, in their formats, into those of \a numbers in \a sheet. The
+/// library's texts stay where the records cannot be read.
+void showValues(const QString& path, Sheet& sheet, const QSet<qint64>& numbers)
+{
+    QFile file(path);
+    const uchar* mapped = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
+    if (!mapped)
+        return;
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                                     int(qMin<qint64>(file.size(), INT_MAX)));
+    const std::optional<QByteArray> workbook = workbookStream(bytes);
+    const auto values = workbook ? readShownValues(*workbook) : std::nullopt;
+    if (!values)
+        return;
+    for (const ShownValue& value : *values) {
+        if (value.row < sheet.rowCount() && value.column < sheet.columnCount()
+            && numbers.contains(qint64(value.row) * sheet.columnCount() + value.column))
+            sheet.cell(value.row, value.column)->text = value.text;
     }
 }
 
@@ -51,13 +81,17 @@ XlsAnswer parseXls(const QString& path)
         return {XlsOutcome::TooManyCells, {}};
 
     Sheet sheet(int(rows), columns);
+    QSet<qint64> numbers;
     for (unsigned row = 0; row < rows; ++row) {
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue value{};
             if (freexl_get_cell_value(book, row, column, &value) != FREEXL_OK)
                 return damaged;
             sheet.cell(int(row), column) = SheetCell{textOf(value), {}};
+            if (!isText(value))
+                numbers << qint64(row) * columns + column;
         }
     }
+    showValues(path, sheet, numbers);
     return {XlsOutcome::Sheet, sheet};
 }
