@@ -7,6 +7,7 @@
 #include "pages/font/Fonts.h"
 #include "pages/table/LedTablePage.h"
 #include "ui_EditTableDlg.h"
+#include "widgets/FileChoice.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/OptionLists.h"
 #include "widgets/UiHelpers.h"
@@ -15,10 +16,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -34,18 +33,6 @@ const QString SaveFilter = QStringLiteral("Excel(*.xls *.xlsx)");
 const QString OpenFilter = QStringLiteral("(*.xls *.xlsx)");
 /// What the workbooks are written as, whatever their names say.
 const QString WrittenSuffix = QStringLiteral("xlsx");
-
-/// The desktop, or where there is none the documents, then the home folder. A folder that does not exist
-/// would reach the file dialogs as the name of a file in its parent.
-QString startFolder()
-{
-    for (const auto location : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation}) {
-        const QString folder = QStandardPaths::writableLocation(location);
-        if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            return folder;
-    }
-    return QDir::homePath();
-}
 
 QRgb colorOf(const QBrush& brush)
 {
@@ -500,7 +487,7 @@ void EditTableDlg::at_act_save()
 {
     if (!m_tablePage)
         return;
-    QFileDialog dialog(this, str::tr("Save to file"), startFolder(), SaveFilter);
+    QFileDialog dialog(this, str::tr("Save to file"), desktopFolder(), SaveFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name without one gets it before the dialog asks about replacing a file of that name.
     dialog.setDefaultSuffix(WrittenSuffix);
@@ -520,7 +507,7 @@ void EditTableDlg::at_act_open()
     if (!m_tablePage)
         return;
     const QString path =
-        QFileDialog::getOpenFileName(this, str::tr("Open from file"), startFolder(), OpenFilter);
+        QFileDialog::getOpenFileName(this, str::tr("Open from file"), desktopFolder(), OpenFilter);
     if (path.isEmpty())
         return;
 

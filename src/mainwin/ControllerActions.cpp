@@ -27,13 +27,13 @@
 #include "platform/drives/Drives.h"
 #include "screen/LedScreen.h"
 #include "widgets/CommandResult.h"
+#include "widgets/FileChoice.h"
 #include "widgets/LedHelperUi.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTreeWidget>
 
@@ -336,9 +336,7 @@ void MainWindow::at_param_form_usb()
                         str::tr("No u disk or no parameter file in u disk.Would you like to assign it ?"))
             != QMessageBox::Yes)
             return;
-        path = QFileDialog::getOpenFileName(this, str::tr("Open from file"),
-                                            QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                            "(*.QZR)");
+        path = QFileDialog::getOpenFileName(this, str::tr("Open from file"), desktopFolder(), "(*.QZR)");
         if (path.isEmpty())
             return;
     }

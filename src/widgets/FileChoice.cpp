@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 QString chooseFileToOpen(QWidget* parent, const QString& filter)
 {
@@ -19,4 +21,14 @@ QString chooseFileToOpen(QWidget* parent, const QString& filter)
     if (QDir(chosenFolder).exists())
         setLastOpenDir(chosenFolder);
     return path;
+}
+
+QString desktopFolder()
+{
+    for (const auto location : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }
