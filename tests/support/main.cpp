@@ -20,10 +20,6 @@ int main(int argc, char** argv)
     // at exit, and the check's tracer then crashes now and again; drawing on the calling thread alone
     // leaves it none to race with.
     qputenv("LP_NUM_THREADS", "0");
-    // With the thread that writes the driver's shader cache, the tracer now and again meets a record of
-    // thread-local storage that points nowhere and crashes on it; an empty home could not keep the cache
-    // for the next test anyway.
-    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
 #endif
 
     testing::InitGoogleMock(&argc, argv);
