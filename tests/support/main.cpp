@@ -20,6 +20,10 @@ int main(int argc, char** argv)
     // at exit, and the check's tracer then crashes now and again; drawing on the calling thread alone
     // leaves it none to race with.
     qputenv("LP_NUM_THREADS", "0");
+    // The test preset also sets ASAN_OPTIONS=intercept_tls_get_addr=0. The sanitizer otherwise keeps the
+    // bounds of every block of dynamic thread-local storage, and guesses them for a block that it did not
+    // allocate from the bytes before it; where the guess reads garbage, the leak check crashes at exit. The
+    // blocks come from malloc and stay reachable through the thread's own table, so nothing is missed.
 #endif
 
     testing::InitGoogleMock(&argc, argv);
