@@ -1,8 +1,8 @@
 // The records of old binary workbooks that the reading process reads itself, and the number formats that
 // make their numbers into what a spreadsheet shows.
 
+#include "platform/spreadsheet/NumberFormat.h"
 #include "platform/spreadsheet/xlsreader/CompoundFile.h"
-#include "platform/spreadsheet/xlsreader/NumberFormat.h"
 #include "platform/spreadsheet/xlsreader/ShownValues.h"
 #include "support/Files.h"
 #include "support/Printers.h"
@@ -71,6 +71,9 @@ TEST(NumberFormat, ShowsANumberAsASpreadsheetDoes)
     EXPECT_EQ(builtInNumberFormat(14), "m/d/yyyy");
     EXPECT_EQ(builtInNumberFormat(0), "General");
     EXPECT_EQ(builtInNumberFormat(300), "General");
+    // The East Asian formats that a workbook names by number alone are dates and times too.
+    EXPECT_EQ(formatNumber(45351.5, builtInNumberFormat(31), Epoch1900), QString::fromUtf8("2024年2月29日"));
+    EXPECT_EQ(formatNumber(45351.5, builtInNumberFormat(32), Epoch1900), QString::fromUtf8("12时00分"));
 }
 
 TEST(XlsRecords, ReadTheValuesOfTheFirstSheet)

@@ -1,9 +1,10 @@
 #include "platform/spreadsheet/XlsxReader.h"
 
+#include "platform/spreadsheet/NumberFormat.h"
 #include "platform/spreadsheet/XlsxPackage.h"
 #include "platform/spreadsheet/XlsxStyles.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QHash>
 #include <QRect>
 #include <QRegularExpression>
@@ -201,22 +202,7 @@ private:
         const double number = value.toDouble(&isNumber);
         if (!isNumber || (!type.isEmpty() && type != "n"))
             return value;
-        return textOfNumber(number, style);
-    }
-
-    QString textOfNumber(double number, const XlsxStyle& style) const
-    {
-        constexpr double LastDay = 2'958'465; // The end of the year 9999.
-        if (!(style.showsDate || style.showsTime) || !(number >= 0 && number <= LastDay))
-            return QString::number(number, 'g', 15);
-
-        const QDateTime moment = epoch.startOfDay(Qt::UTC).addSecs(qRound64(number * 86'400));
-        QStringList parts;
-        if (style.showsDate)
-            parts << moment.date().toString(Qt::ISODate);
-        if (style.showsTime)
-            parts << moment.time().toString(Qt::ISODate);
-        return parts.join(' ');
+        return formatNumber(number, style.numberFormat, epoch);
     }
 
     /// An area that overlaps an earlier one is left unmerged.

@@ -1,9 +1,9 @@
 #include "platform/spreadsheet/XlsxStyles.h"
 
+#include "platform/spreadsheet/NumberFormat.h"
 #include "platform/spreadsheet/XlsxPackage.h"
 
 #include <QColor>
-#include <QRegularExpression>
 
 namespace {
 
@@ -120,23 +120,13 @@ Qt::Alignment readAlignment(const XlsxElement& alignment)
     return result | (vertical == "center" ? Qt::AlignVCenter : Qt::AlignTop);
 }
 
-void readNumberFormat(int id, const XlsxElement& customFormats, XlsxStyle& style)
+QString readNumberFormat(int id, const XlsxElement& customFormats)
 {
     for (const XlsxElement& format : customFormats.children) {
-        if (format.integer("numFmtId") != id)
-            continue;
-        static const QRegularExpression literals(R"("[^"]*"|\[[^\]]*\]|[\\_*].|general)");
-        const QString code = format.attribute("formatCode").toLower().remove(literals);
-        style.showsDate = code.contains('y') || code.contains('d');
-        style.showsTime = code.contains('h') || code.contains('s');
-        return;
+        if (format.integer("numFmtId") == id)
+            return format.attribute("formatCode");
     }
-
-    // The formats that every workbook has without saying so, the East Asian ones among them.
-    const auto within = [id](int first, int last) { return id >= first && id <= last; };
-    style.showsDate =
-        within(14, 17) || id == 22 || within(27, 31) || id == 36 || within(50, 54) || within(57, 58);
-    style.showsTime = within(18, 22) || within(32, 35) || within(45, 47) || within(55, 56);
+    return builtInNumberFormat(id);
 }
 
 } // namespace
@@ -150,7 +140,7 @@ std::vector<XlsxStyle> readXlsxStyles(const XlsxElement& styleSheet, const XlsxE
         readFont(styleSheet["fonts"].childAt(entry.integer("fontId")), colors, style.format);
         style.format.fillColor = readFill(styleSheet["fills"].childAt(entry.integer("fillId")), colors);
         style.format.alignment = readAlignment(entry["alignment"]);
-        readNumberFormat(entry.integer("numFmtId"), styleSheet["numFmts"], style);
+        style.numberFormat = readNumberFormat(entry.integer("numFmtId"), styleSheet["numFmts"]);
 
         const XlsxElement& border = styleSheet["borders"].childAt(entry.integer("borderId"));
         for (const char* side : {"left", "top", "right", "bottom"}) {

@@ -12,8 +12,9 @@ struct XlsxStyle
 {
     CellFormat format;
     std::vector<QRgb> borderColors; ///< One for each side that has a border.
-    bool showsDate = false;         ///< Dates and times are numbers that only their style tells apart.
-    bool showsTime = false;
+    /// The code of the number format ("0.00", "m/d/yyyy" ...): dates and times are numbers that only
+    /// their format tells apart.
+    QString numberFormat = QStringLiteral("General");
 };
 
 /// The styles by the numbers under which cells refer to them; never empty.

@@ -1,6 +1,6 @@
 #include "platform/spreadsheet/xlsreader/ShownValues.h"
 
-#include "platform/spreadsheet/xlsreader/NumberFormat.h"
+#include "platform/spreadsheet/NumberFormat.h"
 
 #include <QHash>
 #include <QVector>

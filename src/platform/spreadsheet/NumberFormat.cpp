@@ -1,4 +1,4 @@
-#include "platform/spreadsheet/xlsreader/NumberFormat.h"
+#include "platform/spreadsheet/NumberFormat.h"
 
 #include <QHash>
 #include <QStringList>
@@ -453,6 +453,17 @@ QString builtInNumberFormat(int id)
         {20, "h:mm"},
         {21, "h:mm:ss"},
         {22, "m/d/yyyy h:mm"},
+        // The East Asian ones, as a Chinese system shows them.
+        {27, "yyyy\"年\"m\"月\""},
+        {28, "m\"月\"d\"日\""},
+        {29, "m\"月\"d\"日\""},
+        {30, "m-d-yy"},
+        {31, "yyyy\"年\"m\"月\"d\"日\""},
+        {32, "h\"时\"mm\"分\""},
+        {33, "h\"时\"mm\"分\"ss\"秒\""},
+        {34, "AM/PMh\"时\"mm\"分\""},
+        {35, "AM/PMh\"时\"mm\"分\"ss\"秒\""},
+        {36, "yyyy\"年\"m\"月\""},
         {37, "#,##0_);(#,##0)"},
         {38, "#,##0_);[Red](#,##0)"},
         {39, "#,##0.00_);(#,##0.00)"},
@@ -462,6 +473,15 @@ QString builtInNumberFormat(int id)
         {47, "mm:ss.0"},
         {48, "##0.0E+0"},
         {49, "@"},
+        {50, "yyyy\"年\"m\"月\""},
+        {51, "m\"月\"d\"日\""},
+        {52, "yyyy\"年\"m\"月\""},
+        {53, "m\"月\"d\"日\""},
+        {54, "m\"月\"d\"日\""},
+        {55, "AM/PMh\"时\"mm\"分\""},
+        {56, "AM/PMh\"时\"mm\"分\"ss\"秒\""},
+        {57, "yyyy\"年\"m\"月\""},
+        {58, "m\"月\"d\"日\""},
     };
     return formats.value(id, QStringLiteral("General"));
 }
