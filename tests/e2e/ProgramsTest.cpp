@@ -59,8 +59,9 @@ protected:
     {
         if (HasFailure()) {
             const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-            m_desk.photograph(
-                QDir::current().filePath(QString("%1.%2.png").arg(test.test_suite_name(), test.name())));
+            // Into the build folder, wherever the suite was started from: never into the source tree.
+            m_desk.photograph(QDir(LUMETRA_FAILED_PICTURES)
+                                  .filePath(QString("%1.%2.png").arg(test.test_suite_name(), test.name())));
         }
     }
 
