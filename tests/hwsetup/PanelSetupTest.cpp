@@ -1,5 +1,6 @@
 #include "hwsetup/panel/MobilePanelSetup.h"
 #include "hwsetup/panel/MobileRmPanelSetup.h"
+#include "hwsetup/scan/DlgSmartScan.h"
 #include "screen/LedScreen.h"
 #include "support/Printers.h"
 #include "support/RunningCard.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +216,20 @@ TEST_F(PanelSetup, TheFullColourSeriesSetTheirScanTimingAndHideWhatTheyDoNotUse)
         const MobileRmPanelSetup reopened(false, m_screen, nullptr);
         EXPECT_EQ(shown(reopened, "cmb_grayscale"), "None(7 colors)");
     }
+}
+
+TEST_F(PanelSetup, EscapeInTheScanTabClosesTheDialogAndLeavesTheChooserInItsTab)
+{
+    connect(TestCards::Rz);
+    MobileRmPanelSetup dialog(true, m_screen, nullptr);
+    dialog.show();
+    auto* chooser = dialog.findChild<DlgSmartScan*>();
+    ASSERT_TRUE(chooser);
+    child<QTabWidget>(dialog, "tabWidget").setCurrentWidget(chooser);
+    QTest::keyClick(&child(*chooser, "list"), Qt::Key_Escape);
+    EXPECT_FALSE(chooser->isHidden());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 } // namespace
