@@ -228,6 +228,20 @@ TEST_F(RkPanelSetup, MinOeIsTooSmallOnlyForAPlainModuleBelow48)
     }
 }
 
+TEST_F(RkPanelSetup, TheRowEncoderIsNamedAsTheModuleHasIt)
+{
+    const struct
+    {
+        quint8 own138;
+        const char* shown;
+    } rows[] = {{1, "With 138"}, {0, "None 138"}};
+    for (const auto& row : rows) {
+        m_card.edit([&](card::CardState& state) { state.config.module.own138 = row.own138; });
+        const MobileRkPanelSetup dialog(m_screen, nullptr);
+        EXPECT_EQ(child<QLabel>(dialog, "lb_row_encoder_info").text(), row.shown) << int(row.own138);
+    }
+}
+
 TEST_F(RkPanelSetup, EscapeInTheScanTabClosesTheDialogAndLeavesTheChooserInItsTab)
 {
     MobileRkPanelSetup dialog(m_screen, nullptr);
