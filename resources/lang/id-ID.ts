@@ -1570,14 +1570,6 @@
         <translation>Kunci Perangkat</translation>
     </message>
     <message>
-        <source>Input:</source>
-        <translation>Masukan:</translation>
-    </message>
-    <message>
-        <source>Output:</source>
-        <translation>Keluaran:</translation>
-    </message>
-    <message>
         <source>Send</source>
         <translation>Kirim</translation>
     </message>

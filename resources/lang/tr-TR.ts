@@ -1570,14 +1570,6 @@
         <translation>Cihaz Kilidi</translation>
     </message>
     <message>
-        <source>Input:</source>
-        <translation>Giriş:</translation>
-    </message>
-    <message>
-        <source>Output:</source>
-        <translation>Çıkış:</translation>
-    </message>
-    <message>
         <source>Send</source>
         <translation>Gönder</translation>
     </message>

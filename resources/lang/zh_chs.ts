@@ -1570,14 +1570,6 @@
         <translation>设备锁</translation>
     </message>
     <message>
-        <source>Input:</source>
-        <translation>输入:</translation>
-    </message>
-    <message>
-        <source>Output:</source>
-        <translation>输出:</translation>
-    </message>
-    <message>
         <source>Send</source>
         <translation>发送</translation>
     </message>

@@ -1570,14 +1570,6 @@
         <translation>裝置鎖</translation>
     </message>
     <message>
-        <source>Input:</source>
-        <translation>輸入:</translation>
-    </message>
-    <message>
-        <source>Output:</source>
-        <translation>輸出:</translation>
-    </message>
-    <message>
         <source>Send</source>
         <translation>傳送</translation>
     </message>

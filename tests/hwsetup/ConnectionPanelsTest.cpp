@@ -6,16 +6,48 @@
 #include "support/Printers.h"
 #include "support/Shell.h"
 #include "support/Ui.h"
+#include "ui_DlgCommunication.h"
+#include "ui_DlgPanelProperty.h"
+#include "ui_MobileIpSetup.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+/// A dialog built by the form alone, before a class sets its texts and icons.
+template <typename Form>
+std::unique_ptr<QDialog> builtBy()
+{
+    auto dialog = std::make_unique<QDialog>();
+    Form().setupUi(dialog.get());
+    return dialog;
+}
+
+/// The named widgets of \a names in the order in which Tab reaches them.
+QStringList focusOrder(QWidget& dialog, const QStringList& names)
+{
+    QStringList order;
+    for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog;
+         widget = widget->nextInFocusChain()) {
+        if (names.contains(widget->objectName()))
+            order += widget->objectName();
+    }
+    return order;
+}
+
+bool shows(const QAbstractButton& button, const QString& picture)
+{
+    const QSize size(16, 16);
+    return !button.icon().isNull()
+           && button.icon().pixmap(size).toImage() == QIcon(picture).pixmap(size).toImage();
+}
 
 class ConnectionPanels : public testing::Test
 {
@@ -135,6 +167,38 @@ TEST_F(ConnectionPanels, ClassFollowsTheCardAndChoosingItAgainKeepsTheModel)
     EXPECT_EQ(m_screen.getCardCode(), 0x9600);
     choose(panel, "cmb_control", 1);
     EXPECT_TRUE(m_screen.isRzSeries());
+}
+
+TEST_F(ConnectionPanels, TheFormsHaveTheirSizesTitlesIconsAndFocusOrder)
+{
+    const struct
+    {
+        const char* form;
+        std::unique_ptr<QDialog> (*build)();
+        QSize size;
+        QStringList focus;
+    } forms[] = {
+        {"MobileIpSetup",
+         builtBy<Ui::MobileIpSetup>,
+         {215, 242},
+         {"rb_net", "rb_com", "num_port", "edt_ip", "cmb_com", "cmb_baudrate", "num_id", "btn_ok",
+          "btn_cancel"}},
+        {"DlgCommunication", builtBy<Ui::DlgCommunication>, {480, 640}, {}},
+        {"DlgPanelProperty",
+         builtBy<Ui::DlgPanelProperty>,
+         {480, 640},
+         {"cmb_control", "cmb_color", "edit_height", "edit_width", "edit_name"}},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.form);
+        const std::unique_ptr<QDialog> dialog = form.build();
+        EXPECT_EQ(dialog->size(), form.size);
+        EXPECT_EQ(dialog->windowTitle(), "Dialog");
+        EXPECT_EQ(focusOrder(*dialog, form.focus), form.focus);
+    }
+    const std::unique_ptr<QDialog> ipSetup = builtBy<Ui::MobileIpSetup>();
+    EXPECT_TRUE(shows(child<QPushButton>(*ipSetup, "btn_ok"), ":/ui/ok.png"));
+    EXPECT_TRUE(shows(child<QPushButton>(*ipSetup, "btn_cancel"), ":/ui/cancel.png"));
 }
 
 } // namespace

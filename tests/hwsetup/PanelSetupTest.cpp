@@ -1,5 +1,6 @@
 #include "hwsetup/panel/MobilePanelSetup.h"
 #include "hwsetup/panel/MobileRmPanelSetup.h"
+#include "hwsetup/scan/DlgSmartScan.h"
 #include "screen/LedScreen.h"
 #include "support/Printers.h"
 #include "support/RunningCard.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -92,28 +94,41 @@ TEST_F(PanelSetup, ShowsTheCardsPanelAndWritesAChangeThatTheCardThenHolds)
     EXPECT_EQ(shown(reopened, "cmb_blanking"), "5(Min)");
 }
 
-TEST_F(PanelSetup, ValuesThatNoItemShowsAndAnEmptySizeStayAsTheCardHasThem)
+TEST_F(PanelSetup, AFrequencyOrDutyCycleThatNoItemShowsIsWrittenAsTheFirstItem)
 {
-    connect(TestCards::Older, [](PanelConfig& panel) {
+    // Every other value that no item shows, and an emptied size, stay as the card has them.
+    const auto unlisted = [](PanelConfig& panel) {
         panel.dutyCycle = 33;
-        panel.rgbSequence = 5;
         panel.freq = 3.3;
-    });
-    MobilePanelSetup dialog(false, m_screen, nullptr);
-    dialog.show();
-    EXPECT_FALSE(child(dialog, "btnMore").isVisible());
-    EXPECT_EQ(child<QComboBox>(dialog, "cmb_freq_2").currentIndex(), -1);
-    EXPECT_EQ(child<QComboBox>(dialog, "cmbPixel").currentIndex(), -1);
+        panel.rgbSequence = 5;
+    };
+    for (const quint16 model : {TestCards::Older, TestCards::Rz}) {
+        SCOPED_TRACE(model);
+        connect(model, unlisted);
+        const bool rm = model == TestCards::Rz;
+        std::unique_ptr<QDialog> dialog;
+        if (rm)
+            dialog = std::make_unique<MobileRmPanelSetup>(false, m_screen, nullptr);
+        else
+            dialog = std::make_unique<MobilePanelSetup>(false, m_screen, nullptr);
+        dialog->show();
+        EXPECT_FALSE(child(*dialog, "btnMore").isVisible());
+        EXPECT_EQ(shown(*dialog, rm ? "cmb_duty" : "cmb_freq_2"), "5%");
+        EXPECT_EQ(shown(*dialog, "cmb_freq"), "2.0");
+        if (!rm) {
+            EXPECT_EQ(child<QComboBox>(*dialog, "cmbPixel").currentIndex(), -1);
+        }
 
-    type(dialog, "edtW", "");
-    choose(dialog, "cmbColor", 2);
-    setUp(dialog, "Command succeed.");
-    const PanelConfig held = onCard();
-    EXPECT_EQ(held.dutyCycle, 33);
-    EXPECT_EQ(held.rgbSequence, 5);
-    EXPECT_DOUBLE_EQ(held.freq, 3.3);
-    EXPECT_EQ(held.width, 256);
-    EXPECT_EQ(held.colorType, 3);
+        type(*dialog, "edtW", "");
+        choose(*dialog, "cmbColor", 2);
+        setUp(*dialog, "Command succeed.");
+        const PanelConfig held = onCard();
+        EXPECT_EQ(held.dutyCycle, 5);
+        EXPECT_DOUBLE_EQ(held.freq, 2.0);
+        EXPECT_EQ(held.rgbSequence, 5);
+        EXPECT_EQ(held.width, 256);
+        EXPECT_EQ(held.colorType, 3);
+    }
 }
 
 TEST_F(PanelSetup, TheDialogTakesTheHeightOfTheRowsItShows)
@@ -207,13 +222,27 @@ TEST_F(PanelSetup, TheFullColourSeriesSetTheirScanTimingAndHideWhatTheyDoNotUse)
         }
         const PanelConfig held = onCard();
         EXPECT_EQ(held.grayScale, 1) << model;
-        EXPECT_EQ(held.dutyCycle, 33);
+        EXPECT_EQ(held.dutyCycle, 5) << "one that no item shows leaves the first";
         EXPECT_EQ(held.optimize, 2);
         EXPECT_EQ(held.width, m_screen.getWidth());
 
         const MobileRmPanelSetup reopened(false, m_screen, nullptr);
         EXPECT_EQ(shown(reopened, "cmb_grayscale"), "None(7 colors)");
     }
+}
+
+TEST_F(PanelSetup, EscapeInTheScanTabClosesTheDialogAndLeavesTheChooserInItsTab)
+{
+    connect(TestCards::Rz);
+    MobileRmPanelSetup dialog(true, m_screen, nullptr);
+    dialog.show();
+    auto* chooser = dialog.findChild<DlgSmartScan*>();
+    ASSERT_TRUE(chooser);
+    child<QTabWidget>(dialog, "tabWidget").setCurrentWidget(chooser);
+    QTest::keyClick(&child(*chooser, "list"), Qt::Key_Escape);
+    EXPECT_FALSE(chooser->isHidden());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "hwsetup/recvcard/MobileRkPanelSetup.h"
 #include "hwsetup/recvcard/RecvcardAdvanceDlg.h"
+#include "hwsetup/scan/DlgSmartScan.h"
 #include "link/wire/Protocol.h"
 #include "screen/LedScreen.h"
 #include "support/RunningCard.h"
@@ -14,6 +15,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -224,6 +226,33 @@ TEST_F(RkPanelSetup, MinOeIsTooSmallOnlyForAPlainModuleBelow48)
         click(dialog, "btn_setup_sendcard");
         EXPECT_TRUE(m_answers.isDone());
     }
+}
+
+TEST_F(RkPanelSetup, TheRowEncoderIsNamedAsTheModuleHasIt)
+{
+    const struct
+    {
+        quint8 own138;
+        const char* shown;
+    } rows[] = {{1, "With 138"}, {0, "None 138"}};
+    for (const auto& row : rows) {
+        m_card.edit([&](card::CardState& state) { state.config.module.own138 = row.own138; });
+        const MobileRkPanelSetup dialog(m_screen, nullptr);
+        EXPECT_EQ(child<QLabel>(dialog, "lb_row_encoder_info").text(), row.shown) << int(row.own138);
+    }
+}
+
+TEST_F(RkPanelSetup, EscapeInTheScanTabClosesTheDialogAndLeavesTheChooserInItsTab)
+{
+    MobileRkPanelSetup dialog(m_screen, nullptr);
+    dialog.show();
+    auto* chooser = dialog.findChild<DlgSmartScan*>();
+    ASSERT_TRUE(chooser);
+    child<QTabWidget>(dialog, "tabWidget").setCurrentWidget(chooser);
+    QTest::keyClick(&child(*chooser, "list"), Qt::Key_Escape);
+    EXPECT_FALSE(chooser->isHidden());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST_F(RkPanelSetup, DetectionListsTheCardsAndOffersTheirConnection)

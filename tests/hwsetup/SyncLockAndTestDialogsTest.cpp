@@ -1,4 +1,5 @@
 #include "app/AppSettings.h"
+#include "app/Language.h"
 #include "hwsetup/device/DlgDeviceLock.h"
 #include "hwsetup/device/DlgInnerTest.h"
 #include "hwsetup/schedule/DlgAutoSyncTime.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
@@ -158,10 +160,17 @@ using InnerTest = OnACard;
 
 TEST_F(InnerTest, SendsTheTrimmedTextAndShowsTheAnswer)
 {
+    {
+        // The tool's own words are the same in every language.
+        const auto restore = qScopeGuard([] { loadTranslators(getLang()); });
+        loadTranslators("zh_chs");
+        const DlgInnerTest chinese(m_screen, nullptr);
+        EXPECT_EQ(child<QLabel>(chinese, "lb_in").text(), "Input:");
+        EXPECT_EQ(child<QLabel>(chinese, "lb_out").text(), "Output:");
+        EXPECT_EQ(child<QPushButton>(chinese, "btn_send").text(), "Send");
+    }
     DlgInnerTest dialog(m_screen, nullptr);
     dialog.show();
-    EXPECT_EQ(child<QLabel>(dialog, "lb_in").text(), "Input:");
-    EXPECT_EQ(child<QPushButton>(dialog, "btn_send").text(), "Send");
     auto& result = child<QTextEdit>(dialog, "edt_result");
     EXPECT_TRUE(result.isReadOnly());
 

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QRadioButton>
 #include <QTest>
 
@@ -75,6 +76,30 @@ TEST_F(WifiSetup, ShowsTheAccessPointOfTheCardAndSetsANewOne)
     m_card.attach(fresh);
     const DlgWifi reopened(&fresh, nullptr);
     EXPECT_EQ(child<QLineEdit>(reopened, "edt_ap_name").text(), "Bakery");
+}
+
+TEST_F(WifiSetup, TheSlotsAreConnectedByNameInTheirOrderAndTheEncodingIsRecorded)
+{
+    const QMetaObject& meta = DlgWifi::staticMetaObject;
+    QStringList names;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        names += meta.method(i).methodSignature();
+    EXPECT_EQ(names, QStringList({"on_rb_ap_clicked()", "on_rb_lan_clicked()", "on_rb_remote_clicked()",
+                                  "on_btn_setup_clicked()", "on_edt_ap_name_textChanged(QString)",
+                                  "on_cmb_encoding_currentIndexChanged(int)",
+                                  "on_edt_lan_ssid_textChanged(QString)", "on_lb_sn_linkActivated(QString)",
+                                  "on_btn_copy_clicked()", "on_btn_refresh_clicked()",
+                                  "on_btn_look_clicked()", "on_chk_save_clicked(bool)"}));
+
+    attach(StationVersion, WifiStation);
+    DlgWifi dialog(&m_screen, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.textEncoding(), 0);
+    choose(dialog, "cmb_encoding", 1);
+    EXPECT_EQ(dialog.textEncoding(), 1);
+    type(dialog, "edt_lan_ssid", "Bakery-5G");
+    click(dialog, "btn_setup");
+    EXPECT_EQ(m_card.state().config.wifi.routerSsid, "Bakery-5G") << "the encoding changes nothing sent";
 }
 
 TEST_F(WifiSetup, AccessPointPasswordMustBeEightMixedCharacters)

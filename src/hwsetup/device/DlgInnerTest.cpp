@@ -1,6 +1,5 @@
 #include "hwsetup/device/DlgInnerTest.h"
 
-#include "app/Str.h"
 #include "screen/LedScreen.h"
 #include "ui_DlgInnerTest.h"
 #include "widgets/UiHelpers.h"
@@ -13,9 +12,10 @@ DlgInnerTest::DlgInnerTest(LedScreen& screen, QWidget* parent)
     , m_screen(screen)
 {
     m_ui->setupUi(this);
-    m_ui->lb_in->setText(str::tr("Input:"));
-    m_ui->lb_out->setText(str::tr("Output:"));
-    m_ui->btn_send->setText(str::tr("Send"));
+    // A tool for the makers of the card, whose words stay as they are in every language.
+    m_ui->lb_in->setText(QStringLiteral("Input:"));
+    m_ui->lb_out->setText(QStringLiteral("Output:"));
+    m_ui->btn_send->setText(QStringLiteral("Send"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     resizeForMobile(this);
 }

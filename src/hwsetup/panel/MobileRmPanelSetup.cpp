@@ -11,7 +11,6 @@
 #include "widgets/UiHelpers.h"
 
 #include <QFormLayout>
-#include <QKeyEvent>
 
 using namespace PanelFields;
 
@@ -41,26 +40,13 @@ MobileRmPanelSetup::MobileRmPanelSetup(bool extended, LedScreen& screen, QWidget
         m_cardRead = m_screen.cmdReadPanelCfg(PanelGroup);
     showScreenValues();
 
-    m_scan = new DlgSmartScan(m_screen, false, m_ui->tabWidget);
-    // Escape in the chooser is meant for this dialog; the chooser itself must not vanish from its tab.
-    m_scan->installEventFilter(this);
-    m_ui->tabWidget->addTab(m_scan, str::tr("Scan Setup"));
+    m_ui->tabWidget->addTab(new DlgSmartScan(m_screen, false, m_ui->tabWidget), str::tr("Scan Setup"));
     m_ui->btnMore->setVisible(extended);
     if (!isMobile())
         resize(width(), sizeHint().height());
 }
 
 MobileRmPanelSetup::~MobileRmPanelSetup() = default;
-
-bool MobileRmPanelSetup::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_scan && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 void MobileRmPanelSetup::setTexts()
 {

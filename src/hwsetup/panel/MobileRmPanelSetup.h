@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class DlgSmartScan;
 class LedScreen;
 
 namespace Ui {
@@ -24,9 +23,6 @@ public:
     MobileRmPanelSetup(bool extended, LedScreen& screen, QWidget* parent);
     ~MobileRmPanelSetup() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private slots:
     void on_btnMore_clicked();
     void on_btnOK_clicked();
@@ -40,7 +36,6 @@ private:
 
     std::unique_ptr<Ui::MobileRmPanelSetup> m_ui;
     LedScreen& m_screen;
-    DlgSmartScan* m_scan = nullptr;
     /// The card answered at opening, so the fields show what it holds; this picks the failure text.
     bool m_cardRead = false;
 };

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace PanelFields {
@@ -50,7 +51,8 @@ void showFreq(QComboBox* combo, double megahertz)
         if (std::abs(combo->itemText(i).toDouble() - megahertz) < FreqTolerance)
             found = i;
     }
-    showItem(combo, found);
+    // The card may run at a frequency the list lacks; the box then offers its first, which "Setup" writes.
+    combo->setCurrentIndex(std::max(found, 0));
 }
 
 std::optional<double> chosenFreq(const QComboBox* combo)
@@ -67,7 +69,7 @@ void fillDutyCombo(QComboBox* combo)
 
 void showDuty(QComboBox* combo, int percent)
 {
-    showItem(combo, combo->findData(percent));
+    combo->setCurrentIndex(std::max(combo->findData(percent), 0));
 }
 
 std::optional<int> chosenDuty(const QComboBox* combo)

@@ -3,7 +3,8 @@
 // The fields that the panel set-up dialogs of the card families share, and the way they send.
 //
 // A box whose stored value matches none of its items shows no item, and the value stays as it is unless the
-// user picks one: the card may hold a value that this program has no name for.
+// user picks one: the card may hold a value that this program has no name for. The frequency and the duty
+// cycle are the exceptions: they show their first item then, and "Setup" writes what they show.
 
 #include <optional>
 

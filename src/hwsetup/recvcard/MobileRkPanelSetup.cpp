@@ -53,6 +53,17 @@ QString listEntry(const QString& list, int index)
     return index >= 0 && index < entries.size() ? entries[index] : QString::number(index);
 }
 
+/// The module's row decoder: its record holds 1 for a 138 decoder, which the list names first.
+QString decoderName(int own138)
+{
+    const QStringList names = str::tr("With 138|None 138").split('|');
+    if (own138 == 1)
+        return names.value(0);
+    if (own138 == 0)
+        return names.value(1);
+    return QString::number(own138);
+}
+
 struct ChipFamily
 {
     int firstCode;
@@ -483,7 +494,7 @@ void MobileRkPanelSetup::refreshReceiveInfo()
     m_ui->lb_drive_info->setText(driveChipName(module.chipType));
     m_ui->lb_date_polar_info->setText(listEntry(signs, module.dataPolar));
     m_ui->lb_oe_polar_info->setText(listEntry(signs, module.oePolar));
-    m_ui->lb_row_encoder_info->setText(listEntry(str::tr("With 138|None 138"), module.own138));
+    m_ui->lb_row_encoder_info->setText(decoderName(module.own138));
 
     const int widthLimit = m_screen.getFpgaOneRvMin();
     const int heightLimit = m_screen.getFpgaOneRvMax();

@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QStandardItemModel>
 #include <QUrl>
 
@@ -83,6 +84,17 @@ DlgSmartScan::DlgSmartScan(LedScreen& screen, bool selectOnly, QWidget* parent)
 }
 
 DlgSmartScan::~DlgSmartScan() = default;
+
+void DlgSmartScan::keyPressEvent(QKeyEvent* event)
+{
+    // Standing as a tab in another dialog, the chooser would hide itself on Escape and leave its tab blank:
+    // the key is that dialog's.
+    if (!isWindow() && event->key() == Qt::Key_Escape && !event->modifiers()) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void DlgSmartScan::loadScanList()
 {

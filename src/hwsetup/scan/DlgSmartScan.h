@@ -7,6 +7,7 @@
 #include <memory>
 
 class LedScreen;
+class QKeyEvent;
 class QStandardItemModel;
 
 namespace Ui {
@@ -27,6 +28,9 @@ public:
 signals:
     /// A module has reached the card.
     void scanChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void on_btn_ok_clicked();

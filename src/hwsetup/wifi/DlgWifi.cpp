@@ -104,7 +104,7 @@ void DlgWifi::readCard()
     m_mode = cardMode();
     m_ui->btn_refresh->setIcon(uiIcon("refresh"));
     m_ui->btn_copy->setIcon(uiIcon("copy"));
-    // Only shown: the card is sent UTF-8 in any case.
+    // Only recorded: the card is sent UTF-8 in any case.
     m_ui->cmb_encoding->addItems({"UTF-8", "ANSI"});
     if (isMobileOs()) {
         m_ui->cmb_encoding->setCurrentIndex(0);
@@ -293,6 +293,16 @@ void DlgWifi::on_edt_ap_name_textChanged(const QString& text)
     }
     if (name.size() != text.size())
         m_ui->edt_ap_name->setText(name);
+}
+
+void DlgWifi::on_cmb_encoding_currentIndexChanged(int index)
+{
+    m_encoding = index;
+}
+
+void DlgWifi::on_edt_lan_ssid_textChanged(const QString&)
+{
+    // Any router name is sent as typed.
 }
 
 void DlgWifi::on_lb_sn_linkActivated(const QString&)

@@ -30,6 +30,8 @@ public:
     QStringList orderedKeys() const { return m_wifiInfo.orderedKeys(); }
     const QMap<QString, WifiInfo>& wifiInfo() const { return m_wifiInfo.records(); }
     void clearWifiInfo() { m_wifiInfo.clear(); }
+    /// The text encoding chosen: 0 UTF-8, 1 ANSI. The card is sent UTF-8 whatever it is.
+    int textEncoding() const { return m_encoding; }
     /// Warns when the file cannot be written.
     bool saveWifiInfo();
 
@@ -39,6 +41,8 @@ private slots:
     void on_rb_remote_clicked();
     void on_btn_setup_clicked();
     void on_edt_ap_name_textChanged(const QString& text);
+    void on_cmb_encoding_currentIndexChanged(int index);
+    void on_edt_lan_ssid_textChanged(const QString& text);
     void on_lb_sn_linkActivated(const QString& link);
     void on_btn_copy_clicked();
     void on_btn_refresh_clicked();
@@ -59,6 +63,7 @@ private:
 
     std::unique_ptr<Ui::DlgWifi> m_ui;
     LedScreen* m_screen;
+    int m_encoding = 0;
     int m_mode = 1;
     int m_firstTopMargin = -1;
     WifiInfoList m_wifiInfo;
