@@ -19,7 +19,7 @@ namespace {
 QImage readBorderPicture(const ResourceRef& image, const QString& failureMessage)
 {
     const QString path = getResourceFilePath(image.name, ResType::ProgramBorder, image.from);
-    const QImage picture = readXorImage(path, image.crypt);
+    const QImage picture = readXorImage(path, image.readingCrypt());
     if (picture.isNull())
         libLog(LogError, failureMessage.arg(path));
     return picture;
@@ -165,7 +165,7 @@ void LedProgram::loadBorder(const QDomElement& element)
     if (m_border.enabled) {
         const ResourceRef stored = m_border.image;
         const ResourceRef scrambled{stored.name, stored.from, 1};
-        if (!setBorderImage(stored) && stored.crypt != scrambled.crypt)
+        if (!setBorderImage(stored) && stored.readingCrypt() != scrambled.readingCrypt())
             setBorderImage(scrambled);
     }
 }

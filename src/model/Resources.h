@@ -32,6 +32,10 @@ struct ResourceRef
     ResFrom from = ResFrom::BuiltIn;
     int crypt = 1; ///< 1 when the file is stored scrambled, 0 when plain
 
+    /// The flag to read the file with. A user's own file is never scrambled, whatever flag an editor or a
+    /// file from elsewhere has stored with it.
+    int readingCrypt() const { return from == ResFrom::UserPicture ? 0 : crypt; }
+
     // The children "from", "crypt" and "name" of an element; what is missing reads as 0 or empty.
     static ResourceRef fromXml(const QDomElement& element, const QString& tagSuffix = {});
     void appendTo(QDomElement& element, const QString& tagSuffix = {}) const;

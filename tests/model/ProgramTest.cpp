@@ -134,6 +134,21 @@ TEST_F(Program, TheBorderPictureGivesWidthAndTiles)
     EXPECT_TRUE(log.contains("ERROR: setBorderImage failed::/image/border/program/missing.png"));
 }
 
+TEST_F(Program, AUsersOwnBorderPictureIsReadAsItIsWhateverItsCryptFlagSays)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("frame.png");
+    ASSERT_TRUE(filledImage({8, 5}, OpaqueRed).save(path));
+
+    TestTree tree;
+    loadXmlText(tree.program, QString("<program><border><enable>1</enable><from>3</from><crypt>1</crypt>"
+                                      "<name>%1</name></border></program>")
+                                  .arg(path));
+    EXPECT_EQ(tree.program.getBorderWidth(), 5);
+    tree.program.prepare(true, false);
+    EXPECT_EQ(tree.program.getBorderTile().pixel(0, 0), OpaqueRed);
+}
+
 TEST(Window, OnlyFullColourCardsTakeTheBorderFromThePageArea)
 {
     TestTree tree;

@@ -20,9 +20,8 @@ constexpr qint64 MaxPageFrames = 3000;
 
 Animation readPicture(const ResourceRef& picture, ResType type)
 {
-    // The user's own files are never scrambled, whatever flag an editor has stored with them.
-    const int crypt = picture.from == ResFrom::UserPicture ? 0 : picture.crypt;
-    Animation animation = readXorFrames(getResourceFilePath(picture.name, type, picture.from), crypt);
+    Animation animation =
+        readXorFrames(getResourceFilePath(picture.name, type, picture.from), picture.readingCrypt());
     if (animation.frames.isEmpty())
         libLog(LogError, "cannot read the picture " + picture.name);
     return animation;
