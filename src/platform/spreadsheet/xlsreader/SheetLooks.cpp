@@ -6,7 +6,6 @@
 #include <QSet>
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -70,8 +69,8 @@ constexpr int AreaSize = 8;
 // PALETTE: a count, then red, green, blue and a spare byte for each colour from 8 on.
 constexpr int PaletteEntrySize = 4;
 
-/// Excel's default column: its characters and padding, in pixels at seven a character, raised to a multiple
-/// of eight.
+/// A default column of so many characters, as spreadsheet programs size it: its characters and padding, in
+/// pixels at seven a character, raised to a multiple of eight.
 double defaultColumnWidth(int characters)
 {
     const int pixels = (qBound(0, characters, 255) * 7 + 5 + 7) / 8 * 8;
