@@ -165,11 +165,13 @@ void seedWorkbooks(const QString& sourceDir)
     const QByteArray file = choices({int(WorkbookInput::File)});
     seed("workbook", "written.xlsx", file + readFile(path));
     // Workbooks of other programs, in both formats, as users bring them.
-    for (const char* name : {"binary.xls", "formats.xlsx", "libreoffice.xls"})
+    for (const char* name :
+         {"binary.xls", "formats.xlsx", "libreoffice.xls", "libreoffice-looks.xls", "libreoffice-looks.xlsx"})
         seed("workbook", name, file + readFile(sourceDir + "/tests/platform/data/" + name));
-    seed("workbook", "records.xls",
-         choices({int(WorkbookInput::XlsRecords)})
-             + readFile(sourceDir + "/tests/platform/data/libreoffice.xls"));
+    for (const char* name : {"libreoffice.xls", "libreoffice-looks.xls"})
+        seed("workbook", QString("records-%1").arg(name),
+             choices({int(WorkbookInput::XlsRecords)})
+                 + readFile(sourceDir + "/tests/platform/data/" + name));
 
     const QByteArray answer = choices({int(WorkbookInput::XlsAnswer)});
     seed("workbook", "answer-sheet", answer + encodeXlsAnswer({XlsOutcome::Sheet, sheet}));

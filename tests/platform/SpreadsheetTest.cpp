@@ -99,6 +99,53 @@ TEST_F(Spreadsheet, ReadsABinaryWorkbookAsTheProgramThatSavedItShowsIt)
     }
 }
 
+// One workbook that LibreOffice saved in both formats (data/make-workbooks.py writes it in LibreOffice's flat
+// format and has it saved as "MS Excel 97" and as Office Open XML) comes in as one table, cell by cell.
+TEST_F(Spreadsheet, ReadsABinaryWorkbookWithTheLooksOfTheSameWorkbookInTheNewerFormat)
+{
+    const Sheet old = readSample("libreoffice-looks.xls");
+    const Sheet newer = readSample("libreoffice-looks.xlsx");
+    ASSERT_EQ(QSize(old.columnCount(), old.rowCount()), QSize(4, 4));
+    ASSERT_EQ(QSize(newer.columnCount(), newer.rowCount()), QSize(4, 4));
+
+    // Such that both are not wrong alike.
+    const SheetCell title{"Price list 价目表",
+                          {"Arial", 16, true, false, false, 0xffc00000, 0xffffff99, Qt::AlignCenter},
+                          {4, 1}};
+    EXPECT_EQ(fieldsOf(newer.cell(0, 0).value()), fieldsOf(title));
+    const SheetCell tea{
+        "Tea 茶",
+        {"DejaVu Serif", 12, false, false, false, 0xffffffff, 0xff00b050, Qt::AlignHCenter | Qt::AlignTop}};
+    EXPECT_EQ(fieldsOf(newer.cell(1, 2).value()), fieldsOf(tea));
+    EXPECT_EQ(newer.cell(1, 1)->text, "2024-02-29");
+    EXPECT_EQ(newer.cell(1, 3)->format.alignment, Qt::AlignRight | Qt::AlignBottom);
+    EXPECT_TRUE(newer.cell(1, 0)->format.italic && newer.cell(1, 0)->format.underline);
+    EXPECT_EQ(newer.cell(2, 0)->span, QSize(2, 2));
+    EXPECT_EQ(newer.columnWidth(1), 27.43);
+    EXPECT_EQ(newer.rowHeight(0), 34);
+    EXPECT_EQ(newer.gridColor(), 0xff0000ff);
+
+    // A width is stored in 256ths of a character in the old format and in characters with two decimals in the
+    // newer, both with the padding; either becomes whole pixels, at seven a character, and then characters
+    // again, which may end one pixel apart. A height is stored in twips (a twentieth of a point) in the old
+    // format and in points in the newer.
+    constexpr double OnePixel = 1.0 / 7;
+    constexpr double OneTwip = 1.0 / 20;
+    EXPECT_EQ(old.gridColor(), newer.gridColor());
+    for (int column = 0; column < 4; ++column)
+        EXPECT_NEAR(old.columnWidth(column), newer.columnWidth(column), OnePixel) << column;
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_NEAR(old.rowHeight(row), newer.rowHeight(row), OneTwip) << row;
+        for (int column = 0; column < 4; ++column) {
+            ASSERT_EQ(old.cell(row, column).has_value(), newer.cell(row, column).has_value())
+                << row << ',' << column;
+            EXPECT_EQ(fieldsOf(old.cell(row, column).value_or(SheetCell())),
+                      fieldsOf(newer.cell(row, column).value_or(SheetCell())))
+                << row << ',' << column;
+        }
+    }
+}
+
 TEST_F(Spreadsheet, GivesBackExactlyWhatItWrote)
 {
     Sheet sheet = readSample("formats.xlsx");

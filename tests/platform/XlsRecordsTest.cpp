@@ -3,6 +3,7 @@
 
 #include "platform/spreadsheet/NumberFormat.h"
 #include "platform/spreadsheet/xlsreader/CompoundFile.h"
+#include "platform/spreadsheet/xlsreader/SheetLooks.h"
 #include "platform/spreadsheet/xlsreader/ShownValues.h"
 #include "support/Files.h"
 #include "support/Printers.h"
@@ -233,6 +234,135 @@ TEST(XlsRecords, ReadEachWayOfWritingAValue)
         {1, 0, "Tea 茶!"}, {1, 1, "TRUE"}, {1, 2, "#DIV/0!"},  {1, 3, "FALSE"},
     };
     EXPECT_EQ(found, expected);
+}
+
+QByteArray font(quint16 twips, quint16 flags, quint16 color, quint16 weight, char underline,
+                const QByteArray& name)
+{
+    return bytesOf(twips, flags, color, weight, quint16(0), QByteArray(1, underline), zeros(3),
+                   QByteArray(1, char(name.size())), zeros(1), name);
+}
+
+/// A cell look: its font, alignment, border lines with their left and right colours, the top and bottom
+/// colours with the fill pattern, and the fill's two colours.
+QByteArray look(quint16 fontNumber, char alignment, quint32 lines = 0, quint32 more = 0,
+                quint16 fill = 0x20c0)
+{
+    return bytesOf(fontNumber, quint16(0), quint16(1), QByteArray(1, alignment), zeros(3), lines, more, fill);
+}
+
+/// The sheet that \a stream makes of a sheet of 4 × 4 cells, grown for its merged areas.
+std::optional<Sheet> looksOf(const QByteArray& stream)
+{
+    const std::optional<SheetLooks> looks = SheetLooks::read(stream);
+    if (!looks)
+        return std::nullopt;
+    const QSize size = looks->reach().expandedTo({4, 4});
+    if (qint64(size.width()) * size.height() > Sheet::MaxCells)
+        return std::nullopt;
+    Sheet sheet(size.height(), size.width());
+    for (int row = 0; row < sheet.rowCount(); ++row) {
+        for (int column = 0; column < sheet.columnCount(); ++column)
+            sheet.cell(row, column) = SheetCell{"text", {}};
+    }
+    looks->applyTo(sheet);
+    return sheet;
+}
+
+/// A workbook of looks: fonts, cell looks and a palette, a sheet of sizes, merged areas and cells that name
+/// them.
+QByteArray looksWorkbook(bool standardWidth)
+{
+    QByteArray globals = record(0x0809, bytesOf(quint16(0x0600), quint16(5)));
+    const QByteArray plainFont = font(200, 0, 0x7fff, 400, 0, "Arial");
+    for (int number = 0; number < 3; ++number)
+        globals += record(0x0031, plainFont);
+    globals += record(0x0031, font(200, 0, 0x7fff, 400, 1, "Arial"));
+    // Number 5, as no font has the number 4: italic, bold, in colour 8 of the palette, underlined twice.
+    globals += record(0x0031, font(280, 0x0002, 8, 700, 2, "Serif"));
+    for (int number = 0; number < 16; ++number)
+        globals += record(0x00e0, look(0, 0x20));
+    // Centred; thin blue lines on all four sides; a solid red fill.
+    globals +=
+        record(0x00e0, look(5, 0x12, 0x1111 | 12 << 16 | 12 << 23, 12 | 12 << 7 | 1 << 26, 10 | 65 << 7));
+    // Right, justified; a pattern in blue on magenta.
+    globals += record(0x00e0, look(3, 0x33, 0, 2 << 26, 12 | 14 << 7));
+    globals += record(0x00e0, look(0, 0x20, 0, 1 << 26, 13 | 65 << 7));
+    globals += record(0x0092, bytesOf(quint16(1), QByteArray("\x12\x34\x56\0", 4)));
+    const quint32 sheetAt = quint32(globals.size() + 4 + 9 + 4);
+    globals += record(0x0085, bytesOf(sheetAt, quint16(0), QByteArray("\1\0S", 3)));
+    globals += record(0x000a, {});
+
+    QByteArray sheet = record(0x0809, bytesOf(quint16(0x0600), quint16(0x10)));
+    sheet += record(0x0225, bytesOf(quint16(0), quint16(260)));
+    sheet += record(0x0055, bytesOf(quint16(10)));
+    if (standardWidth)
+        sheet += record(0x0099, bytesOf(quint16(2340)));
+    sheet +=
+        record(0x007d, bytesOf(quint16(1), quint16(1), quint16(7192), quint16(15), quint16(0), zeros(2)));
+    sheet +=
+        record(0x007d, bytesOf(quint16(2), quint16(2), quint16(2953), quint16(15), quint16(1), zeros(2)));
+    sheet += record(0x0208, bytesOf(quint16(0), zeros(4), quint16(680), zeros(4), quint32(0x0100)));
+    sheet += record(0x0208, bytesOf(quint16(1), zeros(4), quint16(300), zeros(4), quint32(0x0120)));
+    sheet += record(
+        0x0208, bytesOf(quint16(2), zeros(4), quint16(0x8000 | 123), zeros(4), quint32(18 << 16 | 0x0180)));
+    sheet += record(0x00fd, bytesOf(cell(0, 0, 16), quint32(0)));
+    sheet += record(0x00be, bytesOf(cell(0, 1, 16), quint16(16), quint16(2)));
+    sheet += record(0x0203, bytesOf(cell(1, 3, 17), 1.0));
+    sheet += record(0x027e, bytesOf(cell(2, 1, 17), quint32(2)));
+    sheet += record(0x0201, cell(3, 0, 999));
+    // The second overlaps the first, the third reaches past the cells, the last ends before it starts.
+    sheet += record(0x00e5, bytesOf(quint16(4), quint16(0), quint16(0), quint16(0), quint16(2), quint16(0),
+                                    quint16(1), quint16(1), quint16(1), quint16(3), quint16(4), quint16(2),
+                                    quint16(3), quint16(2), quint16(1), quint16(0), quint16(0)));
+    return globals + sheet + record(0x000a, {});
+}
+
+TEST(XlsRecords, ReadTheLooksOfTheFirstSheet)
+{
+    const std::optional<Sheet> sheet = looksOf(looksWorkbook(false));
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(QSize(sheet->columnCount(), sheet->rowCount()), QSize(4, 5));
+    const auto fieldsOf = [&](int row, int column) {
+        const SheetCell& cell = sheet->cell(row, column).value();
+        const CellFormat& f = cell.format;
+        return std::tuple(cell.text, cell.span, f.fontFamily, f.pointSize, f.bold, f.italic, f.underline,
+                          f.textColor, f.fillColor, int(f.alignment));
+    };
+    const auto expected = [](const CellFormat& format, QSize span = {1, 1}) {
+        return std::tuple(QString("text"), span, format.fontFamily, format.pointSize, format.bold,
+                          format.italic, format.underline, format.textColor, format.fillColor,
+                          int(format.alignment));
+    };
+    const CellFormat plain{"Arial", 10,         false,      false,
+                           false,   0xff000000, 0xffffffff, Qt::AlignLeft | Qt::AlignBottom};
+    const CellFormat title{"Serif", 14, true, true, false, 0xff123456, 0xffff0000, Qt::AlignCenter};
+    const CellFormat pattern{"Arial", 10,         false,      false,
+                             true,    0xff000000, 0xffff00ff, Qt::AlignRight | Qt::AlignTop};
+    CellFormat rowLook = plain;
+    rowLook.fillColor = 0xffffff00;
+
+    EXPECT_EQ(fieldsOf(0, 0), expected(title, {3, 1}));
+    EXPECT_FALSE(sheet->cell(0, 1) || sheet->cell(0, 2));
+    EXPECT_EQ(fieldsOf(1, 1), expected(plain)) << "an area that overlaps another stays unmerged";
+    EXPECT_EQ(fieldsOf(1, 3), expected(pattern));
+    EXPECT_EQ(fieldsOf(2, 0), expected(rowLook));
+    EXPECT_EQ(fieldsOf(2, 1), expected(pattern)) << "a cell's own look goes before its row's";
+    EXPECT_EQ(fieldsOf(3, 0), expected(plain)) << "a look that is not there";
+    EXPECT_EQ(fieldsOf(3, 2), expected(plain, {2, 2}));
+    EXPECT_FALSE(sheet->cell(4, 3));
+
+    // Ten characters with padding, raised to a multiple of eight pixels, are 80 pixels.
+    const std::vector<double> widths{10.71, 27.43, 0, 10.71};
+    const std::vector<double> heights{34, 0, 13, 13, 13};
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(sheet->columnWidth(column), widths[size_t(column)]) << column;
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(sheet->rowHeight(row), heights[size_t(row)]) << row;
+    EXPECT_EQ(sheet->gridColor(), 0xff0000ff);
+
+    EXPECT_EQ(looksOf(looksWorkbook(true))->columnWidth(0), 8.43) << "the standard width goes first";
+    EXPECT_FALSE(SheetLooks::read(QByteArray(64, '\0')));
 }
 
 // The offsets, chains and lengths all come from the file: a workbook cut short or spoilt anywhere is read

@@ -2,6 +2,7 @@
 
 // One sheet of a workbook, as far as the program cares: texts, their looks, sizes and merged areas.
 
+#include <QRect>
 #include <QRgb>
 #include <QSize>
 #include <QString>
@@ -29,6 +30,10 @@ struct SheetCell
     CellFormat format;
     QSize span{1, 1}; ///< Columns and rows of the merged area that starts at this cell.
 };
+
+/// A column width as both workbook formats store it, with five pixels of padding at seven pixels a character,
+/// in the characters that a spreadsheet program shows for it.
+double shownColumnWidth(double storedWidth);
 
 /// A rectangle of cells that starts at A1. Copies share their data until one is changed.
 class Sheet
@@ -62,6 +67,10 @@ public:
     /// The positions that a merged area covers, but for its first, hold no cell.
     const std::optional<SheetCell>& cell(int row, int column) const { return m_cells[indexOf(row, column)]; }
     std::optional<SheetCell>& cell(int row, int column);
+
+    /// Makes the area's first cell span it and empties the others. An area that reaches past the sheet, or
+    /// overlaps one merged before, or a position without a cell, stays as it is; false then.
+    bool merge(const QRect& area);
 
     /// None where the sheet has no borders, borders of several colours, or the automatic black.
     std::optional<QRgb> gridColor() const { return m_gridColor; }

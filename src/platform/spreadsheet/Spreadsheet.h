@@ -16,8 +16,8 @@ struct [[nodiscard]] SheetResult
     explicit operator bool() const { return errorText.isEmpty(); }
 };
 
-/// Reads the first sheet from A1 through its last used cell: all of it from an Office Open XML workbook,
-/// the cells' texts from an old binary one, numbers, dates and formula results as their formats show them.
+/// Reads the first sheet from A1 through its last used cell, of either format, with the cells' looks, and
+/// numbers, dates and formula results as their formats show them.
 SheetResult readSpreadsheet(const QString& path);
 
 /// Whether table pages can have workbooks here. The reader and writer are built in, needing no application of

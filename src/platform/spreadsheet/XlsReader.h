@@ -1,7 +1,7 @@
 #pragma once
 
-// The old binary workbook format, of which the cells' texts are read as their formats show them, without
-// their looks, in a process of its own (lumetra-xls): the library that parses it cannot be trusted with a
+// The old binary workbook format, whose first sheet is read with its texts as their formats show them and
+// with its looks, in a process of its own (lumetra-xls): the library that parses it cannot be trusted with a
 // crafted file.
 
 #include "platform/spreadsheet/Spreadsheet.h"

@@ -50,13 +50,6 @@ QString textOfItem(const XlsxElement& item)
     return text;
 }
 
-/// The stored width includes five pixels of padding, at seven pixels a character.
-double charactersOf(double storedWidth)
-{
-    const double pixels = std::round(qBound(0.0, storedWidth, MaxSize) * 7);
-    return std::round((pixels < 12 ? pixels / 12 : (pixels - 5) / 7) * 100) / 100;
-}
-
 /// The height that a row without one takes on to hold a line of that size.
 double fittedHeight(int pointSize)
 {
@@ -132,7 +125,7 @@ private:
     {
         const double defaultWidth = worksheet["sheetFormatPr"].number("defaultColWidth");
         for (int column = 0; defaultWidth > 0 && column < m_sheet.columnCount(); ++column)
-            m_sheet.setColumnWidth(column, charactersOf(defaultWidth));
+            m_sheet.setColumnWidth(column, shownColumnWidth(defaultWidth));
 
         m_columnStyles.resize(m_sheet.columnCount());
         for (const XlsxElement& range : worksheet["cols"].children) {
@@ -142,7 +135,7 @@ private:
             for (int column = qMax(range.integer("min"), 1) - 1; column < last; ++column) {
                 m_columnStyles[column] = style;
                 if (width >= 0)
-                    m_sheet.setColumnWidth(column, charactersOf(width));
+                    m_sheet.setColumnWidth(column, shownColumnWidth(width));
             }
         }
 
@@ -208,28 +201,8 @@ private:
     /// An area that overlaps an earlier one is left unmerged.
     void mergeCells()
     {
-        const auto isFree = [this](const QRect& area) {
-            for (int row = area.top(); row <= area.bottom(); ++row) {
-                for (int column = area.left(); column <= area.right(); ++column) {
-                    const auto& cell = m_sheet.cell(row, column);
-                    if (!cell || cell->span != QSize(1, 1))
-                        return false;
-                }
-            }
-            return true;
-        };
-
-        for (const QRect& area : m_merges) {
-            if (!isFree(area))
-                continue;
-            SheetCell first = *m_sheet.cell(area.top(), area.left());
-            first.span = area.size();
-            for (int row = area.top(); row <= area.bottom(); ++row) {
-                for (int column = area.left(); column <= area.right(); ++column)
-                    m_sheet.cell(row, column).reset();
-            }
-            m_sheet.cell(area.top(), area.left()) = first;
-        }
+        for (const QRect& area : m_merges)
+            m_sheet.merge(area);
     }
 
     void fitRows()

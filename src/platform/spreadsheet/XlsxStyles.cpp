@@ -1,6 +1,7 @@
 #include "platform/spreadsheet/XlsxStyles.h"
 
 #include "platform/spreadsheet/NumberFormat.h"
+#include "platform/spreadsheet/Palette.h"
 #include "platform/spreadsheet/XlsxPackage.h"
 
 #include <QColor>
@@ -11,15 +12,6 @@ constexpr QRgb Opaque = 0xff000000;
 constexpr QRgb Black = 0xff000000;
 constexpr QRgb White = 0xffffffff;
 constexpr double MaxPointSize = 409;
-
-/// The colours 8 to 63 of a workbook without a palette of its own; 0 to 7 repeat the first eight.
-constexpr QRgb StandardPalette[] = {
-    0x000000, 0xffffff, 0xff0000, 0x00ff00, 0x0000ff, 0xffff00, 0xff00ff, 0x00ffff, 0x800000, 0x008000,
-    0x000080, 0x808000, 0x800080, 0x008080, 0xc0c0c0, 0x808080, 0x9999ff, 0x993366, 0xffffcc, 0xccffff,
-    0x660066, 0xff8080, 0x0066cc, 0xccccff, 0x000080, 0xff00ff, 0xffff00, 0x00ffff, 0x800080, 0x800000,
-    0x008080, 0x0000ff, 0x00ccff, 0xccffff, 0xccffcc, 0xffff99, 0x99ccff, 0xff99cc, 0xcc99ff, 0xffcc99,
-    0x3366ff, 0x33cccc, 0x99cc00, 0xffcc00, 0xff9900, 0xff6600, 0x666699, 0x969696, 0x003366, 0x339966,
-    0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
 
 /// The theme's colours in the order in which styles count them, which is not the theme's own.
 constexpr const char* ThemeColorNames[] = {"lt1",     "dk1",     "lt2",     "dk2",     "accent1", "accent2",
@@ -72,10 +64,10 @@ private:
 
     std::optional<QRgb> fromPalette(int index) const
     {
-        if (index < 0 || index > 63)
+        const std::optional<QRgb> standard = standardColor(index);
+        if (!standard)
             return {};
-        return colorFromText(m_palette.childAt(index).attribute("rgb"))
-            .value_or(StandardPalette[index < 8 ? index : index - 8] | Opaque);
+        return colorFromText(m_palette.childAt(index).attribute("rgb")).value_or(*standard);
     }
 
     const XlsxElement& m_palette;
