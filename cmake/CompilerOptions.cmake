@@ -8,8 +8,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 # moc needs only the headers, so a layer need not wait for the ones below it to be linked.
 set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wformat=2
-    -Wno-format-nonliteral -Werror)
+add_compile_options(-Wall -Wextra -Wpedantic "$<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor;-Woverloaded-virtual>"
+    -Wformat=2 -Wno-format-nonliteral -Werror)
 # Qt's logging macros leave the variadic part empty, which clang's pedantic mode alone complains of.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-Wno-gnu-zero-variadic-macro-arguments)

@@ -1,6 +1,7 @@
 # Installs the build into PREFIX and checks that what a desktop needs to start the programs is there and
 # fits together: each menu entry names an installed program and the installed icon, and the workbook reader
-# lies where the programs look for it and runs there.
+# lies where the programs look for it and runs there. Then it moves the tree, and the programs must still
+# find the 3D text library in it.
 
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -40,3 +41,18 @@ execute_process(COMMAND ${PREFIX}/bin/${HELPER_DIR}/lumetra-xls ${WORKBOOK}
 if(failed)
     message(SEND_ERROR "the installed workbook reader does not run: ${failed}")
 endif()
+
+set(moved ${PREFIX}-moved)
+file(REMOVE_RECURSE ${moved})
+file(RENAME ${PREFIX} ${moved})
+if(NOT EXISTS ${moved}/${LIBRARY_DIR}/liblumetra-text3d.so)
+    message(SEND_ERROR "the 3D text library is not installed in ${LIBRARY_DIR}/")
+endif()
+foreach(program lumetra lumetra-touch)
+    execute_process(COMMAND ldd ${moved}/bin/${program} OUTPUT_VARIABLE loaded RESULT_VARIABLE failed)
+    string(REGEX MATCH "liblumetra-text3d.so => [^ ]+" found "${loaded}")
+    if(failed OR NOT found STREQUAL "liblumetra-text3d.so => ${moved}/bin/../${LIBRARY_DIR}/liblumetra-text3d.so")
+        message(SEND_ERROR "${program}, moved, does not load the 3D text library beside it: \"${found}\"")
+    endif()
+endforeach()
+file(REMOVE_RECURSE ${moved})

@@ -1,5 +1,6 @@
 #include "text3d/GenerateAnimation.h"
 
+#include "platform/LeakCheck.h"
 #include "platform/fonts/OutlineFont.h"
 
 #include <QFile>
@@ -35,7 +36,8 @@ float radians(float degrees)
     return degrees * Pi / 180.0f;
 }
 
-/// A GUI application for the length of a run, when the caller has none, as OpenGL needs one.
+/// A GUI application for the length of a run, when the caller has none, as OpenGL needs one. That is the
+/// case of another program that loads the library and calls the generator.
 class ApplicationForRun
 {
 public:
@@ -44,12 +46,28 @@ public:
         if (QCoreApplication::instance())
             return;
         renderer.log("app is null");
+        // Without a display the window system's platform would end the caller's process. The offscreen one
+        // then stands in; it can make no OpenGL context either, and the run reports that it rendered
+        // nothing. A platform that the caller chose is left alone.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            m_argv[m_argc++] = const_cast<char*>("-platform");
+            m_argv[m_argc++] = const_cast<char*>("xcb;offscreen");
+        }
         m_app.emplace(m_argc, m_argv.data());
+    }
+    ApplicationForRun(const ApplicationForRun&) = delete;
+    ApplicationForRun& operator=(const ApplicationForRun&) = delete;
+    ~ApplicationForRun()
+    {
+        // Taking the application down unloads the platform plug-in and the graphics driver, long before
+        // the caller's leak check could name what they keep.
+        if (m_app)
+            keepLoadedLibrariesForLeakCheck();
     }
 
 private:
     int m_argc = 1;
-    std::array<char*, 2> m_argv{const_cast<char*>("lumetra"), nullptr};
+    std::array<char*, 4> m_argv{const_cast<char*>("lumetra"), nullptr, nullptr, nullptr};
     std::optional<QGuiApplication> m_app;
 };
 

@@ -161,7 +161,8 @@ int generate(const char* outputPath, int width, int height, const char* text, co
              int weight, int italic, int verticalOffset, int frameCount, int delay, int action,
              const char* texturePath, int color, int scramble)
 {
-    const QImage texture(texturePath ? QString::fromLocal8Bit(texturePath) : QString());
+    const QImage texture =
+        texturePath && *texturePath ? QImage(QString::fromLocal8Bit(texturePath)) : QImage();
     return generate_impl(outputPath, width, height, text, fontName, weight, italic, verticalOffset,
                          frameCount, delay, action, &texture, color, scramble);
 }

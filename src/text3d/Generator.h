@@ -2,10 +2,12 @@
 
 /// The exported interface that turns a text into an animated GIF of 3D letters.
 ///
-/// Other programs may load the program file and call these two by name. Texts are in the local 8-bit
+/// Both programs link them from the library liblumetra-text3d.so, which exports these two and nothing else,
+/// so that other programs can load it and call them by name. A caller without a Qt application of its own
+/// gets one for the length of the call; without a display it renders nothing. Texts are in the local 8-bit
 /// encoding. The result is the number of frames written, or: 0 nothing rendered, or the file could not be
-/// read back or replaced to be scrambled (one that cannot be opened for writing stays plain and counts);
-/// -1 the output's folder is missing and cannot be made; -2 a parameter is invalid; -3 the GIF could not be
+/// read back or replaced to be scrambled (one that cannot be opened for writing stays plain and counts); -1
+/// the output's folder is missing and cannot be made; -2 a parameter is invalid; -3 the GIF could not be
 /// written; -4 the log could not be opened. The folder of the output also gets "log.txt".
 
 #include <QtGlobal>
