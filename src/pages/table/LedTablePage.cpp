@@ -3,6 +3,7 @@
 #include "model/LibConfig.h"
 #include "model/Libstr.h"
 #include "model/Xml.h"
+#include "pages/media/Pictures.h"
 #include "pages/table/TableRenderer.h"
 #include "pages/table/TableUnits.h"
 #include "pages/table/TableWidgetSheet.h"
@@ -47,6 +48,8 @@ LedTablePage::LedTablePage(const LedTablePage& other)
     , m_sheet(other.currentSheet())
 {
     readFileOnce(other.m_filePath);
+    // Without a file there is nothing more to read: the cells that it took along are its table.
+    m_fileState = FileState::Read;
 }
 
 LedTablePage::~LedTablePage()
@@ -96,11 +99,12 @@ void LedTablePage::readFileOnce(const QString& path)
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto cursor = qScopeGuard(&QGuiApplication::restoreOverrideCursor);
-    if (!loadFromExcel(path, false)) {
+    // A workbook without cells is read all the same: its table is an empty one.
+    if (loadFromExcel(path, false)) {
+        m_fileError.clear();
+    } else {
         m_fileState = FileState::Unusable;
-    } else if (m_sheet.isEmpty()) {
-        libLogFormat(LogWarning, "spreadsheet %s is empty", qUtf8Printable(path));
-        m_fileState = FileState::Unusable;
+        m_fileError = unreadableFileReason(path);
     }
 }
 
@@ -165,12 +169,20 @@ bool LedTablePage::prepare(bool all, bool keep)
     if (!getScreenInfo() || keep)
         return false;
 
+    // A workbook that has been put back is found again, as long as nothing else has taken its place.
+    if (!getMediaError().isEmpty())
+        m_fileState = FileState::Unread;
     readFileOnce(m_filePath);
     m_sheet = currentSheet();
     clearFrames();
-    if (m_fileState == FileState::Read || m_tableModified)
+    if (getMediaError().isEmpty())
         setFrames(drawTable(m_sheet, m_gridColor, blankFrame()));
     return LedPage::prepare(all, false);
+}
+
+QString LedTablePage::getMediaError() const
+{
+    return m_fileState == FileState::Unusable && !m_tableModified ? m_fileError : QString();
 }
 
 void LedTablePage::saveProperties(QDomElement& element) const

@@ -44,6 +44,9 @@ public:
     [[nodiscard]] bool saveToExcel(const QString& path);
 
     bool prepare(bool all, bool keep) override;
+    /// Why the table that the page's workbook holds could not be read, while the page has nothing else to
+    /// show: neither cells read before nor cells edited since.
+    QString getMediaError() const override;
     void saveProperties(QDomElement& element) const override;
     bool loadProperty(const QDomElement& property) override;
     bool saveLinkedFiles() override;
@@ -56,6 +59,7 @@ private:
 
     QString m_filePath;
     FileState m_fileState = FileState::Unread;
+    QString m_fileError; ///< why the file could not be read, in words for the user
     bool m_tableModified = false;
     QRgb m_gridColor = OpaqueRed;
     Sheet m_sheet; ///< superseded by the widget while there is one
