@@ -236,6 +236,85 @@ TEST_F(TablePage, AWorkbookWithoutCellsAndAPageWithoutFileShowTheBackground)
     }
 }
 
+TEST_F(TablePage, ASaveUnderANewNameTakesCopiesAndLeavesTheOriginalAlone)
+{
+    ASSERT_TRUE(saveProject("original.vexaprj"))
+        << "the project has its own file, as one that was opened has";
+    LedTablePage& edited = addEditedTable(m_tree);
+    const QString outside = writePlainWorkbook(m_folder.filePath("prices.xlsx"));
+    LedTablePage& unedited = addPageWithFile(outside);
+    LedTablePage& gone = addPageWithFile(m_excelDir + "gone.xls");
+    m_tree.addPage<LedTablePage>();
+    for (LedTablePage* page : {&edited, &unedited, &gone})
+        page->prepare(true, false);
+    ASSERT_TRUE(saveProject("original.vexaprj"));
+    const QStringList originalWorkbooks = workbooksNamedBy("original.vexaprj");
+    ASSERT_EQ(originalWorkbooks.size(), 4);
+    const QByteArray originalFile = readFile(m_folder.filePath("original.vexaprj"));
+    const QByteArray editedWorkbook = readFile(originalWorkbooks[0]);
+    const QByteArray outsideWorkbook = readFile(outside);
+
+    edited.getTable().item(0, 0)->setText("copy");
+    ASSERT_TRUE(saveProject("copy.vexaprj"));
+    const QStringList copies = workbooksNamedBy("copy.vexaprj");
+    ASSERT_EQ(copies.size(), 4);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(copies[i], originalWorkbooks[i]) << i;
+        EXPECT_TRUE(copies[i].startsWith(m_excelDir)) << i;
+    }
+    EXPECT_EQ(copies[3], "") << "a page without a file has nothing to copy";
+    EXPECT_EQ(edited.getFilePath(), copies[0]);
+    EXPECT_EQ(readSpreadsheet(copies[0]).sheet->cell(0, 0)->text, "copy") << "edits since the save go along";
+    EXPECT_EQ(readFile(copies[1]), outsideWorkbook) << "a workbook that is not edited is copied as it is";
+    EXPECT_FALSE(QFileInfo::exists(copies[2])) << "a workbook that is gone stays gone";
+    EXPECT_EQ(gone.getMediaError(), "The file does not exist.");
+
+    // Edits and saves of the copy, and a page deleted from it, leave the original as it was.
+    edited.getTable().item(0, 0)->setText("edited in the copy");
+    edited.setTableModified();
+    unedited.getTable().item(0, 0)->setText("edited in the copy");
+    unedited.setTableModified();
+    gone.getTable().setRowCount(1);
+    gone.getTable().setColumnCount(1);
+    gone.getTable().setItem(0, 0, new QTableWidgetItem("new"));
+    gone.setTableModified();
+    ASSERT_TRUE(saveProject("copy.vexaprj"));
+    EXPECT_EQ(workbooksNamedBy("copy.vexaprj"), copies);
+    m_tree.window.deleteChild(&edited);
+    ASSERT_TRUE(saveProject("copy.vexaprj"));
+    EXPECT_EQ(readFile(m_folder.filePath("original.vexaprj")), originalFile);
+    EXPECT_EQ(readFile(originalWorkbooks[0]), editedWorkbook);
+    EXPECT_EQ(readFile(outside), outsideWorkbook);
+    EXPECT_FALSE(QFileInfo::exists(originalWorkbooks[2]));
+
+    // Reopened, each shows its own table.
+    EXPECT_EQ(firstCellOf(addPageWithFile(originalWorkbooks[0])), "Tea 茶");
+    EXPECT_EQ(firstCellOf(addPageWithFile(copies[1])), "edited in the copy");
+    EXPECT_EQ(firstCellOf(addPageWithFile(copies[2])), "new");
+}
+
+TEST_F(TablePage, ASaveUnderANewNameThatFailsLeavesNoCopyBehind)
+{
+    LedTablePage& page = addEditedTable(m_tree);
+    ASSERT_TRUE(saveProject("original.vexaprj"));
+    const QString workbook = page.getFilePath();
+
+    // The workbooks are written, but the project file cannot be.
+    const QString locked = m_folder.filePath("locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    const ReadOnly readOnly(locked);
+    EXPECT_FALSE(saveProject("locked/copy.vexaprj"));
+    EXPECT_EQ(page.getFilePath(), workbook);
+    EXPECT_EQ(workbookCount(), 1);
+    EXPECT_EQ(m_tree.project.getFilePath(), m_folder.filePath("original.vexaprj"));
+
+    // A save to its own file after that still writes to the workbook it names.
+    page.getTable().item(0, 0)->setText("later");
+    ASSERT_TRUE(saveProject("original.vexaprj"));
+    EXPECT_EQ(page.getFilePath(), workbook);
+    EXPECT_EQ(readSpreadsheet(workbook).sheet->cell(0, 0)->text, "later");
+}
+
 TEST_F(TablePage, TheProjectSaveWritesOnlyEditedTablesAndOnlyInItsFolder)
 {
     ASSERT_TRUE(saveProject()) << "the project has its own file, as one that was opened has";

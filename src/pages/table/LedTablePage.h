@@ -49,17 +49,26 @@ public:
     QString getMediaError() const override;
     void saveProperties(QDomElement& element) const override;
     bool loadProperty(const QDomElement& property) override;
-    bool saveLinkedFiles() override;
+    /// Writes an edited table, and one whose cells exist nowhere else. A project that goes to another file
+    /// takes a copy of every workbook that a project file names, and the page names the copy from then on.
+    bool saveLinkedFiles(LinkedFileSave& save) override;
 
 private:
     enum class FileState { Unread, Read, Unusable };
 
     void readFileOnce(const QString& path);
     Sheet currentSheet() const;
+    /// The file under the new \a path for a page saved into another project file: the workbook as it is,
+    /// or the table when it was edited or its workbook is gone.
+    bool copyFileTo(const QString& path);
+    /// Names \a path as the file that the project file about to be written names, unless the save fails.
+    void keepFile(LinkedFileSave& save, const QString& path);
 
     QString m_filePath;
     FileState m_fileState = FileState::Unread;
     QString m_fileError; ///< why the file could not be read, in words for the user
+    /// Whether a project file may name the file: it was loaded from one, or saved into one.
+    bool m_fileInProject = false;
     bool m_tableModified = false;
     QRgb m_gridColor = OpaqueRed;
     Sheet m_sheet; ///< superseded by the widget while there is one
