@@ -93,6 +93,16 @@ bool LedTablePage::hasOwnFile() const
            && QFileInfo(file.path()).canonicalFilePath() == folder;
 }
 
+void LedTablePage::nameNewFile()
+{
+    const QString& folder = getLibExcelDir();
+    if (!m_filePath.isEmpty() || folder.isEmpty())
+        return;
+    readFileOnce(m_filePath);
+    m_filePath = newWorkbookPath(folder);
+    m_fileInProject = false;
+}
+
 QTableWidget& LedTablePage::getTable()
 {
     readFileOnce(m_filePath);

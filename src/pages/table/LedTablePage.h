@@ -21,8 +21,11 @@ public:
     LedObjType getType() const override { return LedObjType::Table; }
     std::unique_ptr<ILedObj> clone() const override { return std::make_unique<LedTablePage>(*this); }
 
-    /// Empty until the table has been saved for the first time.
+    /// Empty for a page that has never been shown in its editor nor saved with a table.
     const QString& getFilePath() const { return m_filePath; }
+    /// Gives a page without a file the name of a new one in the spreadsheet folder, as its editor does when
+    /// it shows the page. The table stays in memory until the next project save writes it there.
+    void nameNewFile();
     /// Whether the file lies in the spreadsheet folder; no other may be overwritten or deleted unasked.
     bool hasOwnFile() const;
 
