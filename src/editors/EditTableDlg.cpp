@@ -130,8 +130,12 @@ void EditTableDlg::readPageContent()
 
     m_table = &m_tablePage->getTable();
     m_ui->verticalLayout->addWidget(m_table);
-    // A page that has no table yet starts with a small one; a copy or a read table keeps its own.
-    if (m_table->rowCount() == 0) {
+    // A page without a file gets one of its own now, which the next project save writes. It starts with a
+    // small table unless it has cells already, as a copy has; so does one whose workbook cannot be read.
+    // A workbook that holds no cells keeps its empty table, which is what the sign shows.
+    const bool fileless = m_tablePage->getFilePath().isEmpty();
+    m_tablePage->nameNewFile();
+    if (m_table->rowCount() == 0 && (fileless || !m_tablePage->getMediaError().isEmpty())) {
         const QSignalBlocker quiet(m_table);
         m_table->setRowCount(NewTableSize);
         m_table->setColumnCount(NewTableSize);

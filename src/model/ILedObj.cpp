@@ -279,11 +279,11 @@ qint64 ILedObj::getDataSize() const
     return size;
 }
 
-bool ILedObj::saveLinkedFiles()
+bool ILedObj::saveLinkedFiles(LinkedFileSave& save)
 {
     // One failure must not keep the other files from being saved.
     bool saved = true;
     for (const auto& child : m_children)
-        saved &= child->saveLinkedFiles();
+        saved &= child->saveLinkedFiles(save);
     return saved;
 }

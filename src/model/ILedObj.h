@@ -13,6 +13,7 @@ class LedProgram;
 class LedProject;
 class LedScreen;
 class LedWindow;
+class LinkedFileSave;
 class QDomElement;
 
 /// A node of the project tree: project > group > screen > program > window > page. It owns its children.
@@ -114,7 +115,7 @@ public:
     virtual bool loadProperty(const QDomElement& property) = 0;
     /// Writes what the subtree keeps outside the project file, just before that file is written. A failure
     /// fails the save.
-    virtual bool saveLinkedFiles();
+    virtual bool saveLinkedFiles(LinkedFileSave& save);
 
 protected:
     ILedObj();

@@ -140,8 +140,8 @@ public:
     virtual void savePlaylistParams(QDomElement& element) const;
     /// The file that a card which takes a folder tree plays in place of the frames; empty for most pages.
     virtual QString getVideoFile() const { return {}; }
-    /// Why the picture or video that the page names gave nothing at the last prepare, in words for the user;
-    /// empty when it gave frames, and for pages that name none.
+    /// Why the picture, video or workbook that the page names gave nothing at the last prepare, in words for
+    /// the user; empty when it gave frames, and for pages that name none.
     virtual QString getMediaError() const { return {}; }
     virtual int getHeaderWidth() const;
     /// Whether the frames go to the card as pixel data.

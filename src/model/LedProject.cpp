@@ -3,8 +3,11 @@
 #include "model/LedPage.h"
 #include "model/LibConfig.h"
 #include "model/Libstr.h"
+#include "model/LinkedFileSave.h"
 #include "model/Xml.h"
 #include "platform/AtomicFile.h"
+
+#include <QFileInfo>
 
 #include <utility>
 
@@ -62,14 +65,20 @@ std::unique_ptr<ILedObj> LedProject::clone() const
 bool LedProject::saveToFile(const QString& path)
 {
     libLog(LogInfo, QString("LedProject::saveToFile(%1)").arg(path));
-    if (!saveLinkedFiles())
+    // A project saved under a new name must own its files: the one it came from still names those it had.
+    LinkedFileSave linked(m_path.isEmpty() || QFileInfo(path) != QFileInfo(m_path));
+    if (!saveLinkedFiles(linked)) {
+        linked.fail();
         return failSave("a file that belongs to one of its pages was not written");
+    }
 
     QDomDocument document = xmlCreateDocument(RootTag);
     QDomElement root = document.documentElement();
     saveToXml(root);
-    if (const WriteResult written = writeFileAtomically(path, document.toByteArray(Indentation)); !written)
+    if (const WriteResult written = writeFileAtomically(path, document.toByteArray(Indentation)); !written) {
+        linked.fail();
         return failSave(written.errorText);
+    }
 
     m_path = path;
     m_modified = false;

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -120,9 +121,18 @@ protected:
     }
 };
 
-TEST_F(TableEditor, GivesAPageWithoutRowsTwoByTwoNewCellsAndChangesNothingElse)
+TEST_F(TableEditor, GivesAPageWithoutFileItsOwnAndTwoByTwoNewCellsAndChangesNothingElse)
 {
     open();
+    // The file is named at once, and written by the next project save.
+    const QFileInfo file(page.getFilePath());
+    EXPECT_EQ(file.absolutePath() + '/', QFileInfo(getLibExcelDir()).absoluteFilePath());
+    EXPECT_TRUE(QRegularExpression("\\{[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}\\}\\.xls")
+                    .match(file.fileName())
+                    .hasMatch())
+        << file.fileName();
+    EXPECT_FALSE(file.exists());
+    EXPECT_FALSE(page.isTableModified());
     ASSERT_EQ(table().rowCount(), 2);
     ASSERT_EQ(table().columnCount(), 2);
     for (int i = 0; i < 4; ++i) {
@@ -474,6 +484,38 @@ TEST_F(TableEditor, LeavesTheTableToThePageWhenItGoes)
     EXPECT_EQ(table().item(2, 2)->text(), "2,2");
 }
 
+TEST_F(TableEditor, KeepsTheTableAndFileOfAPageThatHasOneAndTheCellsOfACopy)
+{
+    const QString folder = getLibExcelDir();
+    ASSERT_TRUE(QDir().mkpath(folder) && writeSpreadsheet(folder + "empty.xls", {}));
+    fill3x3();
+    const struct
+    {
+        QString file;
+        int rows;
+    } cases[] = {{folder + "empty.xls", 0}, {folder + "gone.xls", 2}, {"", 3}};
+    for (const auto& c : cases) {
+        LedTablePage& shown =
+            c.file.isEmpty() ? *m_tree.window.appendChild(cloneOf(page)) : m_tree.addPage<LedTablePage>();
+        if (!c.file.isEmpty())
+            loadXmlText(shown, "<page><filepath>" + c.file + "</filepath></page>");
+        {
+            EditTableDlg shortLived(nullptr);
+            shortLived.setPage(&shown);
+            shortLived.readPageContent();
+            shown.detachTable();
+        }
+        EXPECT_EQ(shown.getTable().rowCount(), c.rows) << c.file;
+        EXPECT_FALSE(shown.isTableModified());
+        if (!c.file.isEmpty()) {
+            EXPECT_EQ(shown.getFilePath(), c.file);
+        }
+    }
+    LedTablePage& copy = *m_tree.window.children<LedTablePage>().back();
+    EXPECT_TRUE(copy.getFilePath().startsWith(folder));
+    EXPECT_EQ(copy.getTable().item(2, 2)->text(), "2,2");
+}
+
 TEST_F(TableEditor, AnEditedTableWithItsCopySurvivesARestart)
 {
     open();
@@ -610,7 +652,7 @@ TEST_F(TableEditor, SavesToAWorkbookOrSaysWhyNot)
     const SheetResult saved = readSpreadsheet(folder.filePath("copy.xlsx"));
     ASSERT_TRUE(saved && saved.sheet);
     EXPECT_EQ(saved.sheet->cell(2, 2)->text, "2,2");
-    EXPECT_EQ(page.getFilePath(), "") << "the page keeps its own file";
+    EXPECT_NE(page.getFilePath(), folder.filePath("copy.xlsx")) << "the page keeps its own file";
 
     const QString locked = folder.filePath("locked");
     ASSERT_TRUE(QDir().mkpath(locked));

@@ -1,3 +1,4 @@
+#include "model/LinkedFileSave.h"
 #include "model/SamplePage.h"
 #include "support/Files.h"
 #include "support/LogCapture.h"
@@ -36,7 +37,7 @@ QByteArray projectWith(const QByteArray& screenContent)
 /// A page whose content lives in a file that cannot be written.
 class UnsavablePage : public SamplePage
 {
-    bool saveLinkedFiles() override { return false; }
+    bool saveLinkedFiles(LinkedFileSave&) override { return false; }
 };
 
 } // namespace

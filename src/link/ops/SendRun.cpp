@@ -18,7 +18,8 @@ constexpr int Rendering = 7;
 constexpr int Rendered = 17;
 constexpr int Announced = 20;
 
-/// The first page that is to be sent but whose picture or video could not be read when it was prepared.
+/// The first page that is to be sent but whose picture, video or workbook could not be read when it was
+/// prepared.
 const LedPage* findUnreadablePage(const LedScreen& screen)
 {
     for (const LedProgram* program : screen.children<LedProgram>()) {

@@ -2,13 +2,17 @@
 
 #include "model/LibConfig.h"
 #include "model/Libstr.h"
+#include "model/LinkedFileSave.h"
 #include "model/Xml.h"
+#include "pages/media/Pictures.h"
 #include "pages/table/TableRenderer.h"
 #include "pages/table/TableUnits.h"
 #include "pages/table/TableWidgetSheet.h"
+#include "platform/AtomicFile.h"
 #include "platform/spreadsheet/Spreadsheet.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -32,6 +36,30 @@ void recolorForLeds(Sheet& sheet)
     }
 }
 
+/// A name that no other page has, in \a folder (the spreadsheet folder).
+QString newWorkbookPath(const QString& folder)
+{
+    return QString("%1%2.xls").arg(folder, QUuid::createUuid().toString());
+}
+
+bool copyWorkbook(const QString& source, const QString& target)
+{
+    QFile file(source);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray content = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError) {
+        libLogFormat(LogError, "cannot read the spreadsheet %s to copy it: %s", qUtf8Printable(source),
+                     qUtf8Printable(file.errorString()));
+        return false;
+    }
+    const WriteResult written = writeFileAtomically(target, content);
+    if (!written) {
+        libLogFormat(LogError, "cannot write spreadsheet %s: %s", qUtf8Printable(target),
+                     qUtf8Printable(written.errorText));
+    }
+    return bool(written);
+}
+
 } // namespace
 
 LedTablePage::LedTablePage()
@@ -47,6 +75,8 @@ LedTablePage::LedTablePage(const LedTablePage& other)
     , m_sheet(other.currentSheet())
 {
     readFileOnce(other.m_filePath);
+    // Without a file there is nothing more to read: the cells that it took along are its table.
+    m_fileState = FileState::Read;
 }
 
 LedTablePage::~LedTablePage()
@@ -61,6 +91,16 @@ bool LedTablePage::hasOwnFile() const
     const QString folder = QFileInfo(getLibExcelDir()).canonicalFilePath();
     return !folder.isEmpty() && file.isAbsolute() && !file.isSymLink() && !file.isDir()
            && QFileInfo(file.path()).canonicalFilePath() == folder;
+}
+
+void LedTablePage::nameNewFile()
+{
+    const QString& folder = getLibExcelDir();
+    if (!m_filePath.isEmpty() || folder.isEmpty())
+        return;
+    readFileOnce(m_filePath);
+    m_filePath = newWorkbookPath(folder);
+    m_fileInProject = false;
 }
 
 QTableWidget& LedTablePage::getTable()
@@ -96,11 +136,12 @@ void LedTablePage::readFileOnce(const QString& path)
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto cursor = qScopeGuard(&QGuiApplication::restoreOverrideCursor);
-    if (!loadFromExcel(path, false)) {
+    // A workbook without cells is read all the same: its table is an empty one.
+    if (loadFromExcel(path, false)) {
+        m_fileError.clear();
+    } else {
         m_fileState = FileState::Unusable;
-    } else if (m_sheet.isEmpty()) {
-        libLogFormat(LogWarning, "spreadsheet %s is empty", qUtf8Printable(path));
-        m_fileState = FileState::Unusable;
+        m_fileError = unreadableFileReason(path);
     }
 }
 
@@ -141,23 +182,64 @@ bool LedTablePage::saveToExcel(const QString& path)
     return bool(written);
 }
 
-bool LedTablePage::saveLinkedFiles()
+bool LedTablePage::saveLinkedFiles(LinkedFileSave& save)
 {
-    // An unedited table needs saving only when its cells exist nowhere else, as those of a copy.
-    if (!m_tableModified
-        && (m_fileState != FileState::Read || QFileInfo::exists(m_filePath) || currentSheet().isEmpty()))
+    // Editing either project must never change the other, so a project saved under a new name takes copies.
+    const bool shared = save.toAnotherFile() && m_fileInProject && !m_filePath.isEmpty();
+    // An unedited table needs saving only when its cells exist nowhere else, as those of a copy or of a page
+    // that its editor has just given a file.
+    const bool onlyInMemory =
+        m_fileState == FileState::Read && !QFileInfo::exists(m_filePath) && !currentSheet().isEmpty();
+    if (!shared && !m_tableModified && !onlyInMemory) {
+        keepFile(save, m_filePath);
         return true;
+    }
 
     const QString& folder = getLibExcelDir();
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         libLogFormat(LogError, "cannot make the spreadsheet folder %s", qUtf8Printable(folder));
         return false;
     }
-    const QString path = hasOwnFile() ? m_filePath : folder + QUuid::createUuid().toString() + ".xls";
+    if (shared) {
+        const QString copy = newWorkbookPath(folder);
+        if (!copyFileTo(copy))
+            return false;
+        keepFile(save, copy);
+        return true;
+    }
+    const QString path = hasOwnFile() ? m_filePath : newWorkbookPath(folder);
     if (!saveToExcel(path))
         return false;
-    m_filePath = path;
+    keepFile(save, path);
     return true;
+}
+
+bool LedTablePage::copyFileTo(const QString& path)
+{
+    if (m_tableModified || (m_fileState == FileState::Read && !QFileInfo::exists(m_filePath)))
+        return saveToExcel(path);
+    // Byte for byte, with all that the table does not show; a file that cannot be read stays so in the copy.
+    if (QFileInfo(m_filePath).isFile())
+        return copyWorkbook(m_filePath, path);
+    // A file that is gone leaves nothing to copy, and the new name stays unused like the old one.
+    return true;
+}
+
+void LedTablePage::keepFile(LinkedFileSave& save, const QString& path)
+{
+    const QString before = m_filePath;
+    const bool wasInProject = m_fileInProject;
+    if (path != before) {
+        save.onFailure([this, before, wasInProject, path] {
+            QFile::remove(path);
+            m_filePath = before;
+            m_fileInProject = wasInProject;
+        });
+    } else {
+        save.onFailure([this, wasInProject] { m_fileInProject = wasInProject; });
+    }
+    m_filePath = path;
+    m_fileInProject = !path.isEmpty();
 }
 
 bool LedTablePage::prepare(bool all, bool keep)
@@ -165,12 +247,20 @@ bool LedTablePage::prepare(bool all, bool keep)
     if (!getScreenInfo() || keep)
         return false;
 
+    // A workbook that has been put back is found again, as long as nothing else has taken its place.
+    if (!getMediaError().isEmpty())
+        m_fileState = FileState::Unread;
     readFileOnce(m_filePath);
     m_sheet = currentSheet();
     clearFrames();
-    if (m_fileState == FileState::Read || m_tableModified)
+    if (getMediaError().isEmpty())
         setFrames(drawTable(m_sheet, m_gridColor, blankFrame()));
     return LedPage::prepare(all, false);
+}
+
+QString LedTablePage::getMediaError() const
+{
+    return m_fileState == FileState::Unusable && !m_tableModified ? m_fileError : QString();
 }
 
 void LedTablePage::saveProperties(QDomElement& element) const
@@ -185,5 +275,6 @@ bool LedTablePage::loadProperty(const QDomElement& property)
         return LedPage::loadProperty(property);
     m_filePath = property.text();
     m_fileState = FileState::Unread;
+    m_fileInProject = !m_filePath.isEmpty();
     return true;
 }

@@ -21,8 +21,11 @@ public:
     LedObjType getType() const override { return LedObjType::Table; }
     std::unique_ptr<ILedObj> clone() const override { return std::make_unique<LedTablePage>(*this); }
 
-    /// Empty until the table has been saved for the first time.
+    /// Empty for a page that has never been shown in its editor nor saved with a table.
     const QString& getFilePath() const { return m_filePath; }
+    /// Gives a page without a file the name of a new one in the spreadsheet folder, as its editor does when
+    /// it shows the page. The table stays in memory until the next project save writes it there.
+    void nameNewFile();
     /// Whether the file lies in the spreadsheet folder; no other may be overwritten or deleted unasked.
     bool hasOwnFile() const;
 
@@ -44,18 +47,31 @@ public:
     [[nodiscard]] bool saveToExcel(const QString& path);
 
     bool prepare(bool all, bool keep) override;
+    /// Why the table that the page's workbook holds could not be read, while the page has nothing else to
+    /// show: neither cells read before nor cells edited since.
+    QString getMediaError() const override;
     void saveProperties(QDomElement& element) const override;
     bool loadProperty(const QDomElement& property) override;
-    bool saveLinkedFiles() override;
+    /// Writes an edited table, and one whose cells exist nowhere else. A project that goes to another file
+    /// takes a copy of every workbook that a project file names, and the page names the copy from then on.
+    bool saveLinkedFiles(LinkedFileSave& save) override;
 
 private:
     enum class FileState { Unread, Read, Unusable };
 
     void readFileOnce(const QString& path);
     Sheet currentSheet() const;
+    /// The file under the new \a path for a page saved into another project file: the workbook as it is,
+    /// or the table when it was edited or its workbook is gone.
+    bool copyFileTo(const QString& path);
+    /// Names \a path as the file that the project file about to be written names, unless the save fails.
+    void keepFile(LinkedFileSave& save, const QString& path);
 
     QString m_filePath;
     FileState m_fileState = FileState::Unread;
+    QString m_fileError; ///< why the file could not be read, in words for the user
+    /// Whether a project file may name the file: it was loaded from one, or saved into one.
+    bool m_fileInProject = false;
     bool m_tableModified = false;
     QRgb m_gridColor = OpaqueRed;
     Sheet m_sheet; ///< superseded by the widget while there is one

@@ -1,9 +1,13 @@
 #include "link/ops/Sign.h"
 #include "pages/media/LedImagePage.h"
 #include "pages/media/LedVideoPage.h"
+#include "pages/table/LedTablePage.h"
+#include "platform/spreadsheet/Spreadsheet.h"
 #include "support/Files.h"
+#include "support/TestTree.h"
 
 #include <QDomDocument>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <gmock/gmock.h>
@@ -87,16 +91,18 @@ TEST_P(SendToEveryFamily, CardShowsTheFramesAndGivesTheProjectBack)
     EXPECT_FALSE(sign.card.state().content);
 }
 
-TEST_P(SendToEveryFamily, APictureOrVideoThatCannotBeReadFailsSendAndExportByItsPage)
+TEST_P(SendToEveryFamily, APictureVideoOrWorkbookThatCannotBeReadFailsSendAndExportByItsPage)
 {
     Sign sign(GetParam());
     const auto failsByName = [&sign](const QString& page) {
         for (const bool toDisk : {false, true}) {
             sign.param.toDisk = toDisk;
+            QFile::remove(sign.param.filePath());
             EXPECT_FALSE(sign.send()) << toDisk;
             EXPECT_EQ(sign.user.lastText(), "Draw content error:" + page) << toDisk;
             EXPECT_FALSE(sign.user.lastMessageOk);
             EXPECT_TRUE(sign.card.commands(CMD_START_FLASH).isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(sign.param.filePath()));
         }
         sign.param.toDisk = false;
     };
@@ -122,6 +128,22 @@ TEST_P(SendToEveryFamily, APictureOrVideoThatCannotBeReadFailsSendAndExportByIts
 
     // What is not sent is not read.
     video.setSelected(false);
+    EXPECT_TRUE(sign.send());
+    expectSent(sign);
+
+    // A table without a file is its background; one whose workbook has been moved away is nothing.
+    auto& table = *sign.window.appendChild(std::make_unique<LedTablePage>());
+    table.setName("Prices");
+    EXPECT_TRUE(sign.send());
+    expectSent(sign);
+    const QString workbook = sign.disk.filePath("prices.xlsx");
+    loadXmlText(table, "<page><filepath>" + workbook + "</filepath></page>");
+    failsByName("Prices");
+
+    // Put back, it is read again.
+    Sheet sheet(1, 1);
+    sheet.cell(0, 0) = SheetCell{"tea", {}};
+    ASSERT_TRUE(writeSpreadsheet(workbook, sheet));
     EXPECT_TRUE(sign.send());
     expectSent(sign);
 }
