@@ -7,10 +7,12 @@
 #include "app/dialogs/FrmDebug.h"
 #include "screen/LedScreen.h"
 #include "startup/Startup.h"
+#include "support/BuildSwitches.h"
 #include "support/Files.h"
 #include "support/Printers.h"
 #include "support/Shell.h"
 #include "support/Ui.h"
+#include "text3d/Text3DManager.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,8 +20,10 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSplashScreen>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -144,6 +148,45 @@ TEST(PasswordGate, EscapeEndsTheProgramWithCodeZero)
     QFile::remove(passwordFile);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeWindow());
+}
+
+/// Notes, when the start-up help appears, whether the 3D resources are being fetched already.
+class StartHelpWatch : public QObject
+{
+public:
+    bool shown = false;
+    bool fetching = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QSplashScreen*>(watched) && !shown) {
+            shown = true;
+            const auto* thread = Text3DManager::instance().findChild<QThread*>();
+            fetching = thread && (thread->isRunning() || thread->isFinished());
+        }
+        return false;
+    }
+};
+
+TEST(Startup, TheTouchProgramFetchesItsResourcesBeforeItShowsTheStartHelp)
+{
+    const Shell shell;
+    const TouchBuild touch;
+    const QString passwordFile = QApplication::applicationDirPath() + "/securit.dat";
+    writeFile(passwordFile, QCryptographicHash::hash("pw", QCryptographicHash::Md5));
+    StartHelpWatch watch;
+    qApp->installEventFilter(&watch);
+    {
+        ModalAnswers answers;
+        answers.expect([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+        EXPECT_EQ(runProgram(), 0);
+    }
+    qApp->removeEventFilter(&watch);
+    Text3DManager::instance().shutdown();
+    QFile::remove(passwordFile);
+    EXPECT_TRUE(watch.shown);
+    EXPECT_TRUE(watch.fetching);
 }
 
 TEST(About, ClearingTheTemporaryFilesLeavesLoggingWorking)
