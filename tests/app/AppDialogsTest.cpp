@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QThread>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -150,7 +151,17 @@ TEST(PasswordGate, EscapeEndsTheProgramWithCodeZero)
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeWindow());
 }
 
-/// Notes, when the start-up help appears, whether the 3D resources are being fetched already.
+/// Ends the event loop of the program, as soon as it runs.
+void exitWhenRunning()
+{
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+    else
+        QTimer::singleShot(1, qApp, &exitWhenRunning);
+}
+
+/// Notes, when the start-up help appears, whether the 3D resources are being fetched already, and ends the
+/// run once the main window is there.
 class StartHelpWatch : public QObject
 {
 public:
@@ -160,10 +171,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<QSplashScreen*>(watched) && !shown) {
+        if (event->type() != QEvent::Show)
+            return false;
+        if (qobject_cast<QSplashScreen*>(watched) && !shown) {
             shown = true;
             const auto* thread = Text3DManager::instance().findChild<QThread*>();
             fetching = thread && (thread->isRunning() || thread->isFinished());
+        } else if (watched->inherits("MobileMain")) {
+            QTimer::singleShot(0, qApp, &exitWhenRunning);
         }
         return false;
     }
@@ -173,18 +188,13 @@ TEST(Startup, TheTouchProgramFetchesItsResourcesBeforeItShowsTheStartHelp)
 {
     const Shell shell;
     const TouchBuild touch;
-    const QString passwordFile = QApplication::applicationDirPath() + "/securit.dat";
-    writeFile(passwordFile, QCryptographicHash::hash("pw", QCryptographicHash::Md5));
+    // The main window then reads from the card only a moment after it is shown, when the run has ended.
+    Shell::configure("App/startTo", "0");
     StartHelpWatch watch;
     qApp->installEventFilter(&watch);
-    {
-        ModalAnswers answers;
-        answers.expect([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
-        EXPECT_EQ(runProgram(), 0);
-    }
+    EXPECT_EQ(runProgram(), 0);
     qApp->removeEventFilter(&watch);
     Text3DManager::instance().shutdown();
-    QFile::remove(passwordFile);
     EXPECT_TRUE(watch.shown);
     EXPECT_TRUE(watch.fetching);
 }
