@@ -27,19 +27,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <climits>
-
 namespace {
 
 constexpr int FirstLayoutDelayMs = 10;
-constexpr int ZoomStep = 50;
 constexpr int SyncTickMs = 60000;
 constexpr int PanelHeight = 200;
 /// Wide enough for the widest row of page editors in the languages of the menu (a table page's in
@@ -449,28 +445,8 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     // The layout has given the scroll area its size by now: show the project at once, and settle the view
     // once the window system has placed the window.
-    if (getLastZoomRate(false) < 0)
-        fitZoomToView();
     centerScreenView();
     QTimer::singleShot(FirstLayoutDelayMs, this, &MainWindow::at_timer);
-}
-
-void MainWindow::fitZoomToView()
-{
-    if (!m_screen)
-        return;
-    // Until the user has chosen a zoom, the sign fills the view in steps of the zoom buttons, so that a
-    // small sign is legible; the choice is remembered only once the user makes one.
-    const QSize area = m_scroll->viewport()->size();
-    int zoom = clampZoomRate(0);
-    while (zoom + ZoomStep <= clampZoomRate(INT_MAX)
-           && m_screen->getWidth() * (zoom + ZoomStep) / 100 <= area.width()
-           && m_screen->getHeight() * (zoom + ZoomStep) / 100 <= area.height())
-        zoom += ZoomStep;
-    m_zoom = zoom;
-    const QSignalBlocker quiet(m_previewToolBar);
-    m_previewToolBar->setZoomRate(m_zoom);
-    m_screenWnd->setZoomRate(m_zoom);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -196,9 +196,6 @@ private:
     void centerScreenView();
     void prepareBackgrounds();
 
-    /// Picks the zoom at which the current screen fills the view.
-    void fitZoomToView();
-
     // ---- Controller actions (ControllerActions.cpp) ----
     void stopPreview();
     /// Lets the window widgets follow the zoom again after a dialog that may have changed the screen.

@@ -83,9 +83,6 @@ void MainWindow::showProject()
     m_screen = group->child(0)->getScreen();
 
     m_screenWnd->setLedScreen(m_screen);
-    // Before the first show the view has no size yet: showEvent() fits the zoom then.
-    if (m_inited && getLastZoomRate(false) < 0)
-        fitZoomToView();
 
     m_project.prepare(true, false);
     prepareBackgrounds();

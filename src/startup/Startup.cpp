@@ -49,13 +49,14 @@ int runProgram()
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     appInit();
 
-    QSplashScreen splash;
     if (isMobile()) {
-        showStartHelp(splash);
         // The touch program offers 3D text from its start: its textures and fonts are fetched meanwhile.
         Text3DManager::instance().init();
         Text3DManager::instance().loadRes();
     }
+    QSplashScreen splash;
+    if (isMobile())
+        showStartHelp(splash);
 
     if (!passPasswordGate())
         return 0;

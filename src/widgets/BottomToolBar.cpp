@@ -4,6 +4,14 @@
 #include "model/Libstr.h"
 #include "widgets/UiHelpers.h"
 
+#include <QTimer>
+
+namespace {
+
+constexpr int AddDelayMs = 100;
+
+} // namespace
+
 BottomToolBar::BottomToolBar(Type type, QWidget* parent)
     : QToolBar(parent)
 {
@@ -32,6 +40,11 @@ void BottomToolBar::setRemoveEnabled(bool enabled)
 {
     if (m_remove)
         m_remove->setEnabled(enabled);
+}
+
+void BottomToolBar::at_btnAddClicked()
+{
+    QTimer::singleShot(AddDelayMs, this, &BottomToolBar::addClicked);
 }
 
 QAction* BottomToolBar::addButton(const QString& objectName, const QString& text, const QString& iconName,

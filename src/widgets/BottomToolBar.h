@@ -20,6 +20,10 @@ public:
     void setAddEnabled(bool enabled);
     void setRemoveEnabled(bool enabled);
 
+public slots:
+    /// Reports the add button a moment later, once the press that led here has been handled.
+    void at_btnAddClicked();
+
 signals:
     void addClicked();
     void removeClicked();

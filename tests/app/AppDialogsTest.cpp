@@ -7,10 +7,12 @@
 #include "app/dialogs/FrmDebug.h"
 #include "screen/LedScreen.h"
 #include "startup/Startup.h"
+#include "support/BuildSwitches.h"
 #include "support/Files.h"
 #include "support/Printers.h"
 #include "support/Shell.h"
 #include "support/Ui.h"
+#include "text3d/Text3DManager.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,8 +20,11 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSplashScreen>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QThread>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -144,6 +149,54 @@ TEST(PasswordGate, EscapeEndsTheProgramWithCodeZero)
     QFile::remove(passwordFile);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeWindow());
+}
+
+/// Ends the event loop of the program, as soon as it runs.
+void exitWhenRunning()
+{
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+    else
+        QTimer::singleShot(1, qApp, &exitWhenRunning);
+}
+
+/// Notes, when the start-up help appears, whether the 3D resources are being fetched already, and ends the
+/// run once the main window is there.
+class StartHelpWatch : public QObject
+{
+public:
+    bool shown = false;
+    bool fetching = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        if (qobject_cast<QSplashScreen*>(watched) && !shown) {
+            shown = true;
+            const auto* thread = Text3DManager::instance().findChild<QThread*>();
+            fetching = thread && (thread->isRunning() || thread->isFinished());
+        } else if (watched->inherits("MobileMain")) {
+            QTimer::singleShot(0, qApp, &exitWhenRunning);
+        }
+        return false;
+    }
+};
+
+TEST(Startup, TheTouchProgramFetchesItsResourcesBeforeItShowsTheStartHelp)
+{
+    const Shell shell;
+    const TouchBuild touch;
+    // The main window then reads from the card only a moment after it is shown, when the run has ended.
+    Shell::configure("App/startTo", "0");
+    StartHelpWatch watch;
+    qApp->installEventFilter(&watch);
+    EXPECT_EQ(runProgram(), 0);
+    qApp->removeEventFilter(&watch);
+    Text3DManager::instance().shutdown();
+    EXPECT_TRUE(watch.shown);
+    EXPECT_TRUE(watch.fetching);
 }
 
 TEST(About, ClearingTheTemporaryFilesLeavesLoggingWorking)

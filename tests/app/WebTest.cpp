@@ -212,7 +212,7 @@ TEST_F(BugReport, TheCommentArrivesWhole)
     EXPECT_FALSE(ok().isEnabled());
     write("a&b #1 100% 中\nsecond line", "me+you@example.org");
     click(ok());
-    EXPECT_FALSE(ok().isEnabled()) << "a second report while the first is on its way";
+    EXPECT_FALSE(ok().isEnabled()) << "the same report again while the first is on its way";
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.result() == int(QDialog::Accepted); }, 10000));
 
     ASSERT_EQ(server.requests().size(), 1);
@@ -220,6 +220,31 @@ TEST_F(BugReport, TheCommentArrivesWhole)
     EXPECT_EQ(query.queryItemValue("body", QUrl::FullyDecoded), "a&b #1 100% 中\nsecond line");
     EXPECT_EQ(query.queryItemValue("mail", QUrl::FullyDecoded), "me+you@example.org");
     EXPECT_EQ(query.queryItemValue("soft"), "Lumetra2.4.1c");
+}
+
+TEST_F(BugReport, ACommentEditedWhileTheReportIsOnItsWayIsSentInItsPlace)
+{
+    // The first report gets no answer; the one that replaces it does.
+    server.respond("/bugreport.aspx", [this](QTcpSocket& socket) {
+        if (server.requests().size() < 2)
+            return;
+        socket.write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n\r\nok");
+        socket.disconnectFromHost();
+    });
+    dialog.show();
+    write("frist", "");
+    click(ok());
+    EXPECT_FALSE(ok().isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 10000));
+
+    child<QPlainTextEdit>(dialog, "txt_body").setPlainText("first");
+    EXPECT_TRUE(ok().isEnabled());
+    click(ok());
+    EXPECT_FALSE(ok().isEnabled());
+    EXPECT_EQ(error().text(), "...");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.result() == int(QDialog::Accepted); }, 10000));
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(QUrlQuery(server.requests()[1].url).queryItemValue("body"), "first");
 }
 
 TEST_F(BugReport, AFailureIsShownAsPlainTextAndOkComesBack)

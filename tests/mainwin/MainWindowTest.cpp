@@ -2,6 +2,7 @@
 #include "app/AppSettings.h"
 #include "mainwin/DlgProgress.h"
 #include "mainwin/MainWindow.h"
+#include "mainwin/view/ScreenWnd.h"
 #include "model/LedGroup.h"
 #include "model/LedProgram.h"
 #include "model/LedWindow.h"
@@ -518,6 +519,31 @@ TEST_F(MainWindowTest, EachAccessCodeOpensTheSetUpThatItsLevelAllows)
         EXPECT_TRUE(m_answers.isDone());
         EXPECT_FALSE(card.codes().contains(CMD_UPDATE_PARAM));
     }
+}
+
+TEST_F(MainWindowTest, TheViewOpensAtTheSavedZoomOrElseAtHalf)
+{
+    writeProject(pathOf("shop.vexaprj"));
+    const struct
+    {
+        const char* saved; ///< nothing saved yet when null
+        int zoom;
+    } cases[] = {{nullptr, 50}, {"300", 300}, {"20", 50}, {"4000", 1000}};
+    for (const auto& c : cases) {
+        if (c.saved)
+            Shell::configure("App/lastZoomRate", c.saved);
+        const auto window = openWith(pathOf("shop.vexaprj"));
+        window->show();
+        QTest::qWait(50);
+        const QString saved = c.saved ? c.saved : "none";
+        EXPECT_EQ(child<QLabel>(*window, "lb_zoom").text(), QString("%1%").arg(c.zoom)) << saved;
+        EXPECT_EQ(window->findChild<ScreenWnd*>()->size(), QSize(64, 16) * c.zoom / 100) << saved;
+
+        // Another project keeps the zoom.
+        window->openProject(pathOf("shop.vexaprj"));
+        EXPECT_EQ(window->findChild<ScreenWnd*>()->size(), QSize(64, 16) * c.zoom / 100) << saved;
+    }
+    EXPECT_EQ(getLastZoomRate(false), 4000) << "opening stores no zoom";
 }
 
 TEST(MainWindowSize, IsTheDefaultWithinNineTenthsOfTheDesktop)

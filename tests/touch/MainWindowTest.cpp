@@ -8,6 +8,7 @@
 #include "support/Ui.h"
 #include "touch/MobileMain.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -79,6 +80,28 @@ TEST_F(TouchMainWindow, ASearchThatFindsNothingOffersTheWlanSettings)
     EXPECT_TRUE(state.contains("maroon")) << state;
     EXPECT_TRUE(state.contains("<a href='#wifi_setup'>WLAN settings</a>")) << state;
     EXPECT_TRUE(window.fullProject().isModified());
+}
+
+TEST_F(TouchMainWindow, ALanguageChoiceEmptiesTheStatusLineAndKeepsTheLogo)
+{
+    MobileMain window;
+    window.screen().setTimeout(300);
+    {
+        ModalAnswers modal;
+        modal.expect([](QDialog& progress) { progress.reject(); });
+        click(window, "btn_find");
+    }
+    auto& state = child<QLabel>(window, "lb_state");
+    ASSERT_NE(state.text(), "");
+
+    auto& languages = child<QComboBox>(window, "cmb_lang");
+    choose(window, "cmb_lang", languages.findData("zh_chs"));
+    QApplication::processEvents();
+    EXPECT_EQ(state.text(), "");
+    EXPECT_FALSE(child<QLabel>(window, "lb_logo").pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_EQ(child<QToolButton>(window, "btn_tools").text(), QApplication::translate("MobileMain", "Tools"));
+    EXPECT_NE(child<QToolButton>(window, "btn_find").text(), "Search");
+    choose(window, "cmb_lang", languages.findData("en_US"));
 }
 
 TEST_F(TouchMainWindow, TheFifthTapOnTheVersionOpensTheDebugWindow)

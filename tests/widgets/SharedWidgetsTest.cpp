@@ -136,6 +136,19 @@ TEST(Bars, TheSearchBarHasNothingToAddOrRemove)
     EXPECT_EQ(searched.count(), 1);
 }
 
+TEST(Bars, TheAddButtonReportsAtOnceAndItsSlotAMomentLater)
+{
+    BottomToolBar bar(BottomToolBar::Window, nullptr);
+    QSignalSpy added(&bar, &BottomToolBar::addClicked);
+    child<QAction>(bar, "act_add").trigger();
+    EXPECT_EQ(added.count(), 1);
+
+    bar.at_btnAddClicked();
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_TRUE(added.wait(1000));
+    EXPECT_EQ(added.count(), 2);
+}
+
 TEST(ArrowTable, DrawsFromCellToCell)
 {
     ArrowTableWidget table;

@@ -10,6 +10,7 @@
 #include "widgets/UiHelpers.h"
 
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QUrl>
 
 namespace {
@@ -50,11 +51,16 @@ DlgBugReport::~DlgBugReport() = default;
 
 void DlgBugReport::on_btn_ok_clicked()
 {
-    m_ui->lb_err->setText("...");
     const QString url = reportUrl(m_ui->edt_contact->text(), m_ui->txt_body->toPlainText());
-    if (m_request.start(url, getTempDir() + "report.ret", TimeoutMs))
-        updateOkButton();
-    else
+    m_ui->lb_err->setText("...");
+    m_ui->btn_ok->setEnabled(false);
+    if (m_request.isRunning()) {
+        // The comment was edited while the report was on its way: the edited one is sent in its place,
+        // and the end of the first is no result to show.
+        const QSignalBlocker quiet(m_request);
+        m_request.stop();
+    }
+    if (!m_request.start(url, getTempDir() + "report.ret", TimeoutMs))
         at_downloadEnd(false);
 }
 
@@ -65,7 +71,7 @@ void DlgBugReport::on_txt_body_textChanged()
 
 void DlgBugReport::updateOkButton()
 {
-    m_ui->btn_ok->setEnabled(!m_request.isRunning() && !m_ui->txt_body->document()->isEmpty());
+    m_ui->btn_ok->setEnabled(!m_ui->txt_body->document()->isEmpty());
 }
 
 void DlgBugReport::at_downloadEnd(bool succeed)
