@@ -2,6 +2,7 @@
 #include "pages/media/LedImagePage.h"
 #include "pages/media/LedVideoPage.h"
 #include "support/Files.h"
+#include "support/LogCapture.h"
 
 #include <QDomDocument>
 #include <QRandomGenerator>
@@ -347,6 +348,52 @@ TEST(Send, PieceIsTriedTwiceAndThenOnlyAsTheUserWishes)
     sign.card.fail(CMD_FINISH_FLASH, Fault::refuse(card::BadChecksum));
     EXPECT_FALSE(sign.send());
     EXPECT_EQ(sign.user.lastText(), "Send data error:Checksum error");
+}
+
+namespace {
+
+/// Meets the first command with that code from the last piece of the programs on with the fault.
+card::SimulatedCard::FaultRule fromTheLastPiece(quint8 code, const Fault& fault)
+{
+    return
+        [=, announced = quint64(0), isThere = false, isDone = false](const card::Command& command) mutable {
+            if (command.code == CMD_START_FLASH)
+                announced = card::numberAt(command.payload, 4, 4);
+            isThere = isThere
+                      || (command.code == CMD_WRITE_FLASH
+                          && card::numberAt(command.payload, 0, 4) + command.payload.size() - 4 == announced);
+            return isThere && command.code == code && !std::exchange(isDone, true) ? fault : Fault();
+        };
+}
+
+} // namespace
+
+TEST(Send, TakesNeitherALateNorASpoiltReplyForTheCardsAnswer)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(RunningCard&)> spoil;
+        const char* logged;
+    } cases[] = {
+        {"the last piece's reply comes late, before the finish's",
+         [](RunningCard& card) { card.setFaultRule(fromTheLastPiece(CMD_WRITE_FLASH, {Fault::Late})); },
+         "it came late"},
+        {"the finish's reply is spoilt",
+         [](RunningCard& card) { card.fail(CMD_FINISH_FLASH, {Fault::Corrupt}, 1); }, "dropped"},
+    };
+    for (const IoType type : {IoTypeUdp, IoTypeTcp}) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(testing::Message() << test.name << (type == IoTypeTcp ? " over TCP" : " over UDP"));
+            Sign sign(TestCards::Kind5, type);
+            sign.beImpatient();
+            test.spoil(sign.card);
+            const LogCapture log;
+            EXPECT_TRUE(sign.send());
+            expectSent(sign);
+            EXPECT_TRUE(log.contains(test.logged));
+        }
+    }
 }
 
 TEST(Send, CancelStaysOnShowAndEndsTheFlashWrite)
