@@ -368,6 +368,44 @@ card::SimulatedCard::FaultRule fromTheLastPiece(quint8 code, const Fault& fault)
 
 } // namespace
 
+TEST(Send, CardThatMayHaveMissedTheFinishIsToldToDropTheData)
+{
+    {
+        // An older card is asked for its version before the finish; a spoilt request gets a refusal.
+        Sign sign(TestCards::Older);
+        sign.card.setFaultRule(fromTheLastPiece(CMD_READ_VERSION, Fault::refuse(card::BadChecksum)));
+        EXPECT_FALSE(sign.send());
+        EXPECT_TRUE(sign.user.texts.contains("Error on finish command:Checksum error"));
+        expectGivenUp(sign, "Send data error:Checksum error");
+
+        // The finish itself arrives spoilt, and the card does not carry it out.
+        sign.card.setFaultRule();
+        sign.card.fail(CMD_FINISH_FLASH, Fault::refuse(card::BadChecksum), 1);
+        EXPECT_FALSE(sign.send());
+        EXPECT_THAT(sign.finishes(), ElementsAre(5, 0));
+        EXPECT_EQ(sign.card.state().transfer, card::Transfer::None);
+
+        // A refused start has begun nothing.
+        sign.card.setFaultRule();
+        sign.card.fail(CMD_START_FLASH, Fault::refuse(card::BadParameter));
+        EXPECT_FALSE(sign.send());
+        EXPECT_TRUE(sign.finishes().isEmpty());
+    }
+
+    // Its answer to the start is lost, both times; for all that the program knows, the card has begun.
+    for (const quint16 model : {TestCards::Kind5, TestCards::Rny}) {
+        Sign sign(model);
+        sign.beImpatient();
+        sign.card.fail(CMD_START_FLASH, {Fault::DropReply});
+        EXPECT_FALSE(sign.send());
+        EXPECT_TRUE(sign.user.texts.contains("Error on start command: Recieve timeout"));
+        EXPECT_THAT(sign.finishes(), ElementsAre(0));
+        EXPECT_EQ(sign.card.state().transfer, card::Transfer::None);
+        const QByteArray finish = sign.card.commands(CMD_FINISH_FLASH).value(0).payload;
+        EXPECT_EQ(finish, QByteArray(finish.size(), '\0')) << "no checksum, no length";
+    }
+}
+
 TEST(Send, TakesNeitherALateNorASpoiltReplyForTheCardsAnswer)
 {
     const struct
