@@ -7,8 +7,6 @@
 
 #include <QElapsedTimer>
 
-Q_LOGGING_CATEGORY(linkTrace, "lumetra.link", QtInfoMsg)
-
 OpenTransport::OpenTransport(LedScreen& screen)
     : m_screen(screen)
     , m_wasOpen(screen.getConnectParam().isOpen())

@@ -6,6 +6,7 @@
 
 #include <QDomDocument>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -460,6 +461,21 @@ TEST(Send, CancelStaysOnShowAndEndsTheFlashWrite)
         EXPECT_EQ(sign.user.lastText(), "User cancel");
         EXPECT_TRUE(sign.card.commands(CMD_START_FLASH).isEmpty());
     }
+}
+
+TEST(Send, TracesTheLargestProgramAndTheProgressOfAStreamForDevelopers)
+{
+    const TraceCapture trace("lumetra.link");
+    {
+        Sign sign;
+        EXPECT_TRUE(sign.send());
+        EXPECT_TRUE(trace.contains(
+            QString("getSingleProgMaxSize = %1\n").arg(96 * 32 * sign.screen.getColorType() / 8)));
+    }
+    Sign tree(TestCards::Rny);
+    EXPECT_TRUE(tree.send());
+    EXPECT_TRUE(QRegularExpression(R"(VDO_TCP: [1-9]\d*%,  \d+ of \d+\n)").match(trace.text()).hasMatch())
+        << trace.text();
 }
 
 TEST(Send, FullUsbDiskIsAnError)
