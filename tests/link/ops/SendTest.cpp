@@ -3,6 +3,7 @@
 #include "pages/media/LedVideoPage.h"
 #include "support/Files.h"
 #include "support/LogCapture.h"
+#include "support/LossyRelay.h"
 
 #include <QDomDocument>
 #include <QRandomGenerator>
@@ -492,6 +493,64 @@ TEST(Send, FullUsbDiskIsAnError)
         EXPECT_FALSE(sign.send());
         EXPECT_EQ(sign.user.lastText(), failure);
         EXPECT_TRUE(sign.card.commands().isEmpty());
+    }
+}
+
+namespace {
+
+/// How the sends through a lossy relay ended.
+struct Tally
+{
+    int finished = 0;
+    QStringList failures;
+    /// Sends that failed and whose card was left waiting for a finish, which got lost as well.
+    int cardsLeftWaiting = 0;
+};
+
+/// Each send goes to another card family, through a relay that spoils \a faultRate of the datagrams. A send
+/// either ends with the card showing the page or says that it failed.
+Tally sendThroughALossyRelay(double faultRate, int sends)
+{
+    constexpr int TimeoutMs = 200;
+    Tally tally;
+    for (int seed = 1; seed <= sends; ++seed) {
+        SCOPED_TRACE(seed);
+        Sign sign(std::array{TestCards::Older, TestCards::Kind5, TestCards::Rny}[seed % 3]);
+        const LossyRelay relay(sign.card.port(), faultRate, quint32(seed), TimeoutMs * 8 / 5);
+        sign.screen.setCardAddress("127.0.0.1", relay.port());
+        sign.screen.setTimeout(TimeoutMs);
+        if (sign.send(userWho(3))) {
+            expectSent(sign);
+            ++tally.finished;
+        } else {
+            EXPECT_FALSE(sign.user.lastMessageOk || sign.user.lastText().contains("Success"))
+                << sign.user.lastText();
+            tally.failures += sign.user.lastText();
+            tally.cardsLeftWaiting += sign.card.state().transfer != card::Transfer::None;
+        }
+    }
+    return tally;
+}
+
+} // namespace
+
+TEST(Send, EndsIntactOrSaysSoThroughALossyNetwork)
+{
+    for (const double faultRate : {0.02, 0.1}) {
+        SCOPED_TRACE(faultRate);
+        const Tally tally = sendThroughALossyRelay(faultRate, 3);
+        EXPECT_GT(tally.finished, 0);
+    }
+}
+
+// Takes minutes: --gtest_also_run_disabled_tests --gtest_filter=*ManySends*
+TEST(Send, DISABLED_ManySendsThroughALossyNetwork)
+{
+    for (const double faultRate : {0.02, 0.1}) {
+        const Tally tally = sendThroughALossyRelay(faultRate, 80);
+        std::printf("%g %% faults: %d of 80 finished, %d cards left waiting; failures:\n%s\n",
+                    faultRate * 100, tally.finished, tally.cardsLeftWaiting,
+                    qPrintable(tally.failures.join('\n')));
     }
 }
 
