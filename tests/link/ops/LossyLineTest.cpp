@@ -101,6 +101,8 @@ struct Tally
     QStringList failures;
     /// Sends that failed and whose card was left waiting for a finish, which got lost as well.
     int cardsLeftWaiting = 0;
+    int datagrams = 0;
+    int faults = 0;
 };
 
 /// Each send goes to another card family, through a relay that spoils \a faultRate of the datagrams. A send
@@ -124,6 +126,10 @@ Tally sendThroughALossyRelay(double faultRate, int sends)
             tally.failures += sign.user.lastText();
             tally.cardsLeftWaiting += sign.card.state().transfer != card::Transfer::None;
         }
+        const LossyRelay::Counts counts = relay.counts();
+        const int faults = counts.dropped + counts.repeated + counts.delayed + counts.corrupted;
+        tally.faults += faults;
+        tally.datagrams += counts.passed + faults;
     }
     return tally;
 }
@@ -136,6 +142,7 @@ TEST(Send, EndsIntactOrSaysSoThroughALossyNetwork)
         SCOPED_TRACE(faultRate);
         const Tally tally = sendThroughALossyRelay(faultRate, 3);
         EXPECT_GT(tally.finished, 0);
+        EXPECT_GT(tally.faults, 0);
     }
 }
 
@@ -144,8 +151,9 @@ TEST(Send, DISABLED_ManySendsThroughALossyNetwork)
 {
     for (const double faultRate : {0.02, 0.1}) {
         const Tally tally = sendThroughALossyRelay(faultRate, 80);
-        std::printf("%g %% faults: %d of 80 finished, %d cards left waiting; failures:\n%s\n",
-                    faultRate * 100, tally.finished, tally.cardsLeftWaiting,
+        std::printf("%g %% faults (%d of %d datagrams): %d of 80 sends finished, %d cards left waiting; "
+                    "failures:\n%s\n",
+                    faultRate * 100, tally.faults, tally.datagrams, tally.finished, tally.cardsLeftWaiting,
                     qPrintable(tally.failures.join('\n')));
     }
 }
