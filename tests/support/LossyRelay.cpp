@@ -78,9 +78,12 @@ public:
         , m_random(seed)
     {
         m_stop = Descriptor(eventfd(0, EFD_CLOEXEC));
-        m_listener = card::listenOnTcp(LoopbackIp, 0);
-        m_port = card::localPort(m_listener);
-        m_udp = card::bindUdp(LoopbackIp, m_port, false);
+        // The program reaches both on one port, whose number the system may have given to a UDP socket.
+        for (int attempt = 0; attempt < 10 && !m_udp; ++attempt) {
+            m_listener = card::listenOnTcp(LoopbackIp, 0);
+            m_port = card::localPort(m_listener);
+            m_udp = card::bindUdp(LoopbackIp, m_port, false);
+        }
         if (m_stop && m_listener && m_udp)
             m_thread = std::thread(&Server::run, this);
     }
