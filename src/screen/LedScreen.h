@@ -383,7 +383,9 @@ public:
     /// Addresses \a request and gives it the next packet id.
     QByteArray buildFrame(const Request& request);
     bool sendRecv(const QByteArray& data, bool clearFirst, int expectedTotal,
-                  const IoEntity::IsComplete& isComplete = {});
+                  const IoEntity::Sieve& sieve = {});
+    /// A transport that has just been opened brings no late replies to what was sent before.
+    void forgetSentPids() { m_link.sentPids.reset(); }
     /// One request and its checked reply over the open transport, with a second attempt when none arrives.
     bool exchange(const QByteArray& frame, int expectedPayload = 0);
     /// The usual way to run a command; older cards are asked for their version first.

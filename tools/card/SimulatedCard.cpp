@@ -17,6 +17,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace card {
@@ -226,8 +227,17 @@ private:
             frame.data()[m_random.bounded(frame.size())] ^= char(1 << m_random.bounded(8));
         if (fault.kind == Fault::Delay || fault.kind == Fault::Repeat)
             m_lateReplies.insert({Clock::now() + std::chrono::milliseconds(fault.delayMs), {route, frame}});
-        if (fault.kind != Fault::Delay && fault.kind != Fault::DropReply)
-            sendFrame(route, frame);
+        if (fault.kind == Fault::Delay || fault.kind == Fault::DropReply)
+            return;
+        if (fault.kind == Fault::Late) {
+            m_heldReply = {command.pid, {route, frame}};
+            return;
+        }
+        if (m_heldReply && m_heldReply->first != command.pid) {
+            sendFrame(m_heldReply->second.first, m_heldReply->second.second);
+            m_heldReply.reset();
+        }
+        sendFrame(route, frame);
     }
 
     /// A reply that cannot be sent is lost, as it would be on a wire.
@@ -272,6 +282,8 @@ private:
     QByteArray m_serialPending;
     Clock::time_point m_lastSerialInput;
     std::multimap<Clock::time_point, std::pair<Route, QByteArray>> m_lateReplies;
+    /// The packet id of a reply that is held back, and where it is to go.
+    std::optional<std::pair<quint8, std::pair<Route, QByteArray>>> m_heldReply;
     QRandomGenerator m_random; // Its fixed seed lets a test's corruption be repeated.
     char m_buffer[1 << 16];
     std::thread m_thread;

@@ -38,6 +38,9 @@ struct Fault
         Delay,
         /// The reply comes at once, and again after the delay.
         Repeat,
+        /// The reply is held back until the card answers a command of another packet id, and goes just
+        /// before that answer.
+        Late,
         /// One bit of the reply is wrong.
         Corrupt,
         /// A sound frame carries the payload in place of the true one.

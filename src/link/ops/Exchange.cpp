@@ -34,7 +34,7 @@ QByteArray LedScreen::buildFrame(const Request& request)
 }
 
 bool LedScreen::sendRecv(const QByteArray& data, bool clearFirst, int expectedTotal,
-                         const IoEntity::IsComplete& isComplete)
+                         const IoEntity::Sieve& sieve)
 {
     if (clearFirst)
         m_connect.clearRecv();
@@ -53,7 +53,7 @@ bool LedScreen::sendRecv(const QByteArray& data, bool clearFirst, int expectedTo
     if (expectedTotal == 0)
         return true;
 
-    const int received = m_connect.recvData(expectedTotal, isComplete);
+    const int received = m_connect.recvData(expectedTotal, sieve);
     if (received > 0)
         return true;
     setErrorCode(received < 0 ? m_connect.getIoError() : ERROR_IO_RECV_TIMEOUT);
@@ -64,23 +64,25 @@ bool LedScreen::sendRecv(const QByteArray& data, bool clearFirst, int expectedTo
 bool LedScreen::exchange(const QByteArray& frame, int expectedPayload)
 {
     m_link.replyReceived = false;
-    const ReplyCheck check{expectedPayload, m_link.packetId, m_connect.getPanelId(), m_config.panel.panelId};
+    const ReplyCheck check{expectedPayload, m_link.packetId, m_connect.getPanelId(), m_config.panel.panelId,
+                           m_link.sentPids};
+    m_link.sentPids.set(m_link.packetId);
     const int expectedTotal = expectedPayload == AnyLength ? AnyLength : expectedPayload + LedCmd::Overhead;
 
     // A broadcast waits out its time: should a second card answer too, neither may be taken for the right
     // one.
-    const IoEntity::IsComplete isComplete = [this, &check](const QByteArray& received) {
-        return !m_connect.isBroadcast() && check.isWholeReply(received);
+    const IoEntity::Sieve sieve = [this, &check](QByteArray& received, bool timeIsUp) {
+        return check.sift(received, timeIsUp) && !m_connect.isBroadcast();
     };
 
-    if (!sendRecv(frame, true, expectedTotal, isComplete)) {
+    if (!sendRecv(frame, true, expectedTotal, sieve)) {
         ++m_link.sendFailCount;
         libLogFormat(LogError, "recvTotalLength:%d", expectedTotal);
         if (!m_link.searching)
             QThread::msleep(RetryPauseMs);
         if (!m_connect.isOpen())
             return false;
-        if (!sendRecv(frame, false, expectedTotal, isComplete)) {
+        if (!sendRecv(frame, false, expectedTotal, sieve)) {
             libLog(LogError, "ERROR: try again io failed, return.");
             return false;
         }

@@ -3,6 +3,7 @@
 
 #include "link/ops/FlashSteps.h"
 #include "link/ops/Support.h"
+#include "link/wire/LinkState.h"
 #include "link/wire/ProgressReceiver.h"
 #include "model/ByteList.h"
 #include "model/LibConfig.h"
@@ -115,6 +116,11 @@ bool startFlash(LedScreen& screen, ProgressReceiver* receiver, quint32 dataLengt
     if (screen.cmdStartFlash(screen.getSingleProgMaxSize(), dataLength))
         return true;
     libLog(LogError, "ERROR: in cmdStartFlash");
+
+    // A start that went out and got no answer may have been taken, and then the card waits for its finish.
+    const LinkState& link = screen.linkState();
+    if (link.sentPids.test(link.packetId) && !link.replyReceived)
+        screen.cmdFinishFlash(false, 0, 0);
     progressShow(receiver, Libstr::tr("Error on start command: %1").arg(screen.getErrorText()), false);
     return false;
 }
@@ -135,12 +141,15 @@ bool runOverTcp(LedScreen& screen, ProgressReceiver* receiver, const std::functi
 bool finishFlash(LedScreen& screen, ProgressReceiver* receiver, bool written, quint32 checksum,
                  qint64 dataLength)
 {
-    const bool finished = screen.cmdFinishFlash(written, checksum, dataLength);
-    if (written && !finished) {
-        libLog(LogError, "ERROR: in cmdFinishFlash");
-        progressShow(receiver, Libstr::tr("Error on finish command:%1").arg(screen.getErrorText()), false);
-    }
-    return written && finished;
+    if (screen.cmdFinishFlash(written, checksum, dataLength) || !written)
+        return written;
+    libLog(LogError, "ERROR: in cmdFinishFlash");
+
+    // The finish may not have reached the card (an older card is asked for its version first), or the card
+    // may have found it spoilt: unless the card hears a finish, it stays in its flash-write state.
+    screen.cmdFinishFlash(false, checksum, dataLength);
+    progressShow(receiver, Libstr::tr("Error on finish command:%1").arg(screen.getErrorText()), false);
+    return false;
 }
 
 bool LedScreen::sendFlashFile(ProgressReceiver* receiver, int base, const QString& path, qint64 headLength)

@@ -118,6 +118,7 @@ private:
         }
         if (!progressAsk(m_receiver, retryQuestion(m_screen))) {
             progressShow(m_receiver, "Combmand failed #101.", false);
+            libLog(LogError, "ERROR: read back project length error");
             return false;
         }
         return tryExchange(frame) || failOnLength(m_screen.getErrorCode());

@@ -7,13 +7,13 @@
 
 #include <QElapsedTimer>
 
-Q_LOGGING_CATEGORY(linkTrace, "lumetra.link", QtInfoMsg)
-
 OpenTransport::OpenTransport(LedScreen& screen)
     : m_screen(screen)
     , m_wasOpen(screen.getConnectParam().isOpen())
     , m_isOpen(m_wasOpen || screen.getConnectParam().open())
 {
+    if (!m_wasOpen && m_isOpen)
+        screen.forgetSentPids();
     if (!m_isOpen) {
         screen.setErrorCode(screen.getConnectParam().getIoError());
         libLogFormat(LogError, "ERROR: open IO failed, d_ptr->errorCode=0x%X", screen.getErrorCode());

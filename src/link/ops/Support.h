@@ -4,14 +4,10 @@
 
 #include "link/wire/IoEntity.h"
 #include "link/wire/LedCmd.h"
-
-#include <QLoggingCategory>
+#include "link/wire/LinkTrace.h"
 
 class LedScreen;
 class QElapsedTimer;
-
-/// Traces for developers; QT_LOGGING_RULES="lumetra.link.debug=true" shows them.
-Q_DECLARE_LOGGING_CATEGORY(linkTrace)
 
 /// The most data that a card takes in one frame of programs or parameters.
 constexpr int MaxFramedPiece = 1024;

@@ -182,9 +182,9 @@ int ConnectParam::sendData(const QByteArray& data)
     return m_transport ? m_transport->sendData(data) : 0;
 }
 
-int ConnectParam::recvData(int expectedTotal, const IoEntity::IsComplete& isComplete)
+int ConnectParam::recvData(int expectedTotal, const IoEntity::Sieve& sieve)
 {
-    return m_transport ? m_transport->recvData(expectedTotal, isComplete) : 0;
+    return m_transport ? m_transport->recvData(expectedTotal, sieve) : 0;
 }
 
 void ConnectParam::clearRecv()

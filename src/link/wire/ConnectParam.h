@@ -91,7 +91,7 @@ public:
     bool open();
     void close();
     int sendData(const QByteArray& data);
-    int recvData(int expectedTotal, const IoEntity::IsComplete& isComplete = {});
+    int recvData(int expectedTotal, const IoEntity::Sieve& sieve = {});
     void clearRecv();
 
     const QByteArray& getRecvBuffer() const { return m_values.recvBuffer; }

@@ -42,7 +42,7 @@ int IoEntity::sendData(const QByteArray& data)
     return written;
 }
 
-int IoEntity::recvData(int expectedTotal, const IsComplete& isComplete)
+int IoEntity::recvData(int expectedTotal, const Sieve& sieve)
 {
     ConnectParam::Values& values = m_owner.m_values;
     QByteArray& received = values.recvBuffer;
@@ -60,9 +60,12 @@ int IoEntity::recvData(int expectedTotal, const IsComplete& isComplete)
             received.clear();
             return -1;
         }
-        if (received.size() >= qMin(expectedTotal, BufferSize) || (isComplete && isComplete(received)))
+        if ((sieve && sieve(received, false)) || received.size() >= qMin(expectedTotal, BufferSize))
             return received.size();
     } while (!deadline.hasExpired());
+
+    if (sieve)
+        sieve(received, true);
 
     if (expectedTotal != AnyLength) {
         values.ioError = ERROR_IO_RECV_TIMEOUT;

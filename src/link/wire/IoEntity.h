@@ -24,8 +24,9 @@ public:
     /// The most that is received at once, and the most that UDP or a serial line sends at once.
     static constexpr int BufferSize = 2048;
 
-    /// Says whether the bytes received so far are all that is wanted.
-    using IsComplete = std::function<bool(const QByteArray&)>;
+    /// Takes out of the bytes received so far what is not wanted, and says whether the rest is all that is
+    /// wanted. It is asked once more when the time is up, and may then take out what cannot become wanted.
+    using Sieve = std::function<bool(QByteArray& received, bool timeIsUp)>;
 
     /// Null for a number that is no kind of transport.
     static std::unique_ptr<IoEntity> create(int type, ConnectParam& owner);
@@ -41,9 +42,9 @@ public:
     /// The number of bytes written, or -1.
     int sendData(const QByteArray& data);
 
-    /// Fills the receive buffer until it holds \a expectedTotal bytes, \a isComplete is content or the
-    /// time-out has passed, which is no error with AnyLength. The number of bytes received, or -1.
-    int recvData(int expectedTotal, const IsComplete& isComplete = {});
+    /// Fills the receive buffer, through \a sieve, until it holds \a expectedTotal bytes, the sieve is
+    /// content or the time-out has passed, which is no error with AnyLength. The number of bytes kept, or -1.
+    int recvData(int expectedTotal, const Sieve& sieve = {});
 
     /// Discards whatever waits to be read.
     virtual void clearRecv() = 0;

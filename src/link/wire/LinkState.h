@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/wire/ErrorCode.h"
+#include "link/wire/ReplyCheck.h"
 #include "link/wire/XData.h"
 
 #include <QStringList>
@@ -12,6 +13,7 @@ struct LinkState
     bool replyReceived = false;
     bool searching = false;
     quint8 packetId = 6;
+    PacketIds sentPids;    ///< since the transport was opened
     int sendFailCount = 0; ///< since the start of the last send; only for the log
     XData xData;
     QString lockPassword;

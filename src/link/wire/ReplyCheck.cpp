@@ -54,10 +54,40 @@ ErrorCode ReplyCheck::formatError(const LedCmd& reply) const
     return ERROR_NONE;
 }
 
-bool ReplyCheck::isWholeReply(const QByteArray& received) const
+bool ReplyCheck::sift(QByteArray& received, bool timeIsUp) const
 {
-    const LedCmd reply(received);
-    return reply.getHead().length == received.size() && formatError(reply) == ERROR_NONE;
+    const auto dropFrom = [&received](int start, int length, const QString& why) {
+        libLog(LogWarning, QString("dropped %1 bytes of the reply: %2").arg(length).arg(why));
+        received.remove(start, length);
+    };
+
+    int start = 0;
+    while (start < received.size()) {
+        const int left = received.size() - start;
+        const int length = LedCmd(received.mid(start, sizeof(LedCmdHead))).getHead().length;
+        if (left < int(sizeof(LedCmdHead)) || left < length) {
+            if (timeIsUp)
+                dropFrom(start, left, "it has not come whole");
+            break;
+        }
+        if (length < LedCmd::Overhead || length > IoEntity::BufferSize) {
+            // Nothing tells where the next frame begins.
+            dropFrom(start, left, QString("no frame is %1 bytes long").arg(length));
+            break;
+        }
+
+        const LedCmd frame(received.mid(start, length));
+        const quint8 framePid = frame.getTail().pid;
+        if (!frame.hasRightSum())
+            dropFrom(start, length, "its sum is wrong");
+        else if (framePid != pid && framePid != Protocol::AnyPacketId && earlierPids.test(framePid))
+            dropFrom(start, length,
+                     QString("it came late, pid=%1, waiting for pid=%2").arg(framePid).arg(pid));
+        else
+            start += length;
+    }
+    return !received.isEmpty() && LedCmd(received).getHead().length == received.size()
+           && formatError(LedCmd(received)) == ERROR_NONE;
 }
 
 ErrorCode ReplyCheck::run(const LedCmd& reply) const

@@ -2,7 +2,14 @@
 
 #include "link/wire/ErrorCode.h"
 
+#include <QByteArray>
+
+#include <bitset>
+
 class LedCmd;
+
+/// A set of packet ids.
+using PacketIds = std::bitset<256>;
 
 /// What a frame must look like to count as the card's reply to one request.
 struct ReplyCheck
@@ -14,11 +21,18 @@ struct ReplyCheck
     int sentPanelId = 0;
     int configPanelId = 0;
 
+    /// Those of the requests that went before over the same connection; a reply that carries one of them
+    /// has come late, and the card's answer to this request may still follow it.
+    PacketIds earlierPids = {};
+
     /// The first fault in the frame's form; what the card has to say in it does not matter here.
     ErrorCode formatError(const LedCmd& reply) const;
 
-    /// Whether \a received is exactly one well-formed reply, so that there is nothing more to wait for.
-    bool isWholeReply(const QByteArray& received) const;
+    /// Takes out of \a received, with a log line each, the frames that fail their sum, which stand for
+    /// nothing received, and the late replies to earlier requests. Once \a timeIsUp, so go the bytes that can
+    /// no longer become a whole frame. True when what is left is exactly one well-formed reply, so that there
+    /// is nothing more to wait for.
+    bool sift(QByteArray& received, bool timeIsUp) const;
 
     /// The format error, or else the card's refusal, with a log line for either.
     ErrorCode run(const LedCmd& reply) const;

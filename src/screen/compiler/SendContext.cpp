@@ -1,5 +1,6 @@
 #include "screen/compiler/SendContext.h"
 
+#include "link/wire/LinkTrace.h"
 #include "link/wire/ProgressReceiver.h"
 
 bool SendContext::reportProgress(qint64 bytes)
@@ -12,5 +13,7 @@ bool SendContext::reportProgress(qint64 bytes)
         return true;
     reportedPercent = percent;
     cancelled = !progressReport(receiver, base + percent);
+    if (!cancelled)
+        qCDebug(linkTrace, "VDO_TCP: %d%%,  %d of %d", percent, int(sent), int(total));
     return !cancelled;
 }

@@ -1,5 +1,6 @@
 // What a send asks of the screen's programs before and after they are compiled.
 
+#include "link/wire/LinkTrace.h"
 #include "model/ByteList.h"
 #include "model/LedProgram.h"
 #include "model/LedWindow.h"
@@ -49,6 +50,7 @@ quint32 LedScreen::getSingleProgMaxSize() const
         }
         largest = qMax(largest, size);
     }
+    qCDebug(linkTrace, "getSingleProgMaxSize = %d", int(largest));
     return largest;
 }
 

@@ -1,5 +1,6 @@
 #include "link/ops/Sign.h"
 #include "support/Files.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -79,15 +80,26 @@ TEST_F(ReadBack, BadTableShowsWhy)
 
 TEST_F(ReadBack, LostPieceOrCancelShowsWhy)
 {
-    card.fail(CMD_READ_BACK, Fault::refuse(19), 2, 1);
-    expectFailure("Combmand failed #101.");
-
-    user.yesCount = INT_MAX;
-    card.fail(CMD_READ_BACK, Fault::refuse(19), 3, 1);
-    expectFailure("Network busy");
-
+    const auto expectLengthLine = [](const LogCapture& log, bool expected) {
+        EXPECT_EQ(log.contains("ERROR: read back project length error"), expected);
+    };
+    {
+        const LogCapture log;
+        card.fail(CMD_READ_BACK, Fault::refuse(19), 2, 1);
+        expectFailure("Combmand failed #101.");
+        expectLengthLine(log, true);
+    }
+    {
+        const LogCapture log;
+        user.yesCount = INT_MAX;
+        card.fail(CMD_READ_BACK, Fault::refuse(19), 3, 1);
+        expectFailure("Network busy");
+        expectLengthLine(log, true);
+    }
+    const LogCapture log;
     user.cancelAt = 40;
     expectFailure("User cancel");
+    expectLengthLine(log, false);
 }
 
 TEST_F(ReadBack, FileThatCannotBeWrittenIsAFailure)

@@ -41,7 +41,8 @@ TEST(Search, FindsACardByBroadcastUnlessTwoAnswer)
         EXPECT_FALSE(other.commands(CMD_READ_VERSION).isEmpty());
     }
 
-    card.fail(CMD_READ_VERSION, {Fault::Corrupt}, 1);
+    // Both the first attempt and the second.
+    card.fail(CMD_READ_VERSION, {Fault::Corrupt}, 2);
     EXPECT_FALSE(screen.cmdReadVersion(true));
     EXPECT_EQ(screen.getCardIp(), "192.168.1.252") << "the sender of a garbled reply is not the card";
 

@@ -4,11 +4,13 @@
 #include "pages/table/LedTablePage.h"
 #include "platform/spreadsheet/Spreadsheet.h"
 #include "support/Files.h"
+#include "support/LogCapture.h"
 #include "support/TestTree.h"
 
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -16,15 +18,6 @@ using card::Channel;
 using testing::ElementsAre;
 
 namespace {
-
-RecordingReceiver userWho(int saysYesTimes, int cancelsAt = INT_MAX, const QString& password = {})
-{
-    RecordingReceiver user;
-    user.yesCount = saysYesTimes;
-    user.cancelAt = cancelsAt;
-    user.password = password;
-    return user;
-}
 
 void askForTcp(card::CardState& state)
 {
@@ -43,24 +36,6 @@ QStringList contentOf(const QDomElement& element)
     for (auto child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         content += contentOf(child);
     return content;
-}
-
-void expectSent(const Sign& sign)
-{
-    EXPECT_EQ(sign.user.lastText(), "Send finished") << sign.card.state().contentError;
-    EXPECT_TRUE(sign.user.lastMessageOk);
-    EXPECT_EQ(sign.user.buttons, (Buttons{false, true, true}));
-    EXPECT_TRUE(sign.cardShowsPage());
-}
-
-/// The card is not left waiting, and has not taken what it got so far.
-void expectGivenUp(const Sign& sign, const QString& text)
-{
-    EXPECT_EQ(sign.user.lastText(), text);
-    EXPECT_FALSE(sign.user.lastMessageOk);
-    EXPECT_THAT(sign.finishes(), ElementsAre(0));
-    EXPECT_EQ(sign.card.state().transfer, card::Transfer::None);
-    EXPECT_FALSE(sign.card.state().content);
 }
 
 } // namespace
@@ -397,6 +372,21 @@ TEST(Send, CancelStaysOnShowAndEndsTheFlashWrite)
         EXPECT_EQ(sign.user.lastText(), "User cancel");
         EXPECT_TRUE(sign.card.commands(CMD_START_FLASH).isEmpty());
     }
+}
+
+TEST(Send, TracesTheLargestProgramAndTheProgressOfAStreamForDevelopers)
+{
+    const TraceCapture trace("lumetra.link");
+    {
+        Sign sign;
+        EXPECT_TRUE(sign.send());
+        EXPECT_TRUE(trace.contains(
+            QString("getSingleProgMaxSize = %1\n").arg(96 * 32 * sign.screen.getColorType() / 8)));
+    }
+    Sign tree(TestCards::Rny);
+    EXPECT_TRUE(tree.send());
+    EXPECT_TRUE(QRegularExpression(R"(VDO_TCP: [1-9]\d*%,  \d+ of \d+\n)").match(trace.text()).hasMatch())
+        << trace.text();
 }
 
 TEST(Send, FullUsbDiskIsAnError)

@@ -3,9 +3,9 @@
 #include "support/LogCapture.h"
 #include "support/ScreenSettings.h"
 
-#include <QLoggingCategory>
-
 #include <gmock/gmock.h>
+
+#include <optional>
 
 using testing::ElementsAre;
 
@@ -109,10 +109,7 @@ TEST(Settings, DocumentsGoInNumberedPiecesOrNotAtAll)
 
 TEST(Settings, WifiPasswordsReachTheCardButNoLog)
 {
-    static QString traced;
-    QLoggingCategory::setFilterRules("lumetra.link.debug=true");
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& text) { traced += text; });
+    std::optional<TraceCapture> trace("lumetra.link");
     const LogCapture log;
 
     Sign sign(TestCards::Wifi);
@@ -123,8 +120,8 @@ TEST(Settings, WifiPasswordsReachTheCardButNoLog)
     EXPECT_TRUE(sign.screen.cmdReadWifi());
     EXPECT_EQ(sign.screen.getWifiApPassword(), "crust4ever");
 
-    qInstallMessageHandler(previous);
-    QLoggingCategory::setFilterRules({});
+    const QString traced = trace->text();
+    trace.reset();
     EXPECT_TRUE(traced.contains("WIFI SET: ") && traced.contains("Bakery"));
     EXPECT_FALSE(traced.contains("crust4ever") || log.contains("crust4ever"));
 }

@@ -1,5 +1,7 @@
 #include "link/ops/Sign.h"
 
+#include <gmock/gmock.h>
+
 Sign::Sign(quint16 model, IoType type)
     : CompiledScreen(CardType(model).getCardClass())
     , card(model)
@@ -46,4 +48,30 @@ QVector<int> Sign::finishes(quint8 code) const
 std::string cardName(const testing::TestParamInfo<quint16>& info)
 {
     return CardType(info.param).getName().remove('-').toStdString();
+}
+
+RecordingReceiver userWho(int saysYesTimes, int cancelsAt, const QString& password)
+{
+    RecordingReceiver user;
+    user.yesCount = saysYesTimes;
+    user.cancelAt = cancelsAt;
+    user.password = password;
+    return user;
+}
+
+void expectSent(const Sign& sign)
+{
+    EXPECT_EQ(sign.user.lastText(), "Send finished") << sign.card.state().contentError;
+    EXPECT_TRUE(sign.user.lastMessageOk);
+    EXPECT_EQ(sign.user.buttons, (Buttons{false, true, true}));
+    EXPECT_TRUE(sign.cardShowsPage());
+}
+
+void expectGivenUp(const Sign& sign, const QString& text)
+{
+    EXPECT_EQ(sign.user.lastText(), text);
+    EXPECT_FALSE(sign.user.lastMessageOk);
+    EXPECT_THAT(sign.finishes(), testing::ElementsAre(0));
+    EXPECT_EQ(sign.card.state().transfer, card::Transfer::None);
+    EXPECT_FALSE(sign.card.state().content);
 }

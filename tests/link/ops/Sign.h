@@ -40,3 +40,12 @@ inline const auto EveryFamily = testing::Values(TestCards::Older, TestCards::Kin
 
 /// Help, OK, Cancel.
 using Buttons = std::array<bool, 3>;
+
+/// A user who answers so many questions with yes, and cancels at that position.
+RecordingReceiver userWho(int saysYesTimes, int cancelsAt = INT_MAX, const QString& password = {});
+
+/// The card shows the page, and the user is told so.
+void expectSent(const Sign& sign);
+
+/// The card is not left waiting, and has not taken what it got so far.
+void expectGivenUp(const Sign& sign, const QString& text);

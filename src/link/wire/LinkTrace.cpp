@@ -1,0 +1,3 @@
+#include "link/wire/LinkTrace.h"
+
+Q_LOGGING_CATEGORY(linkTrace, "lumetra.link", QtInfoMsg)
