@@ -347,7 +347,7 @@ void MainWindow::loadWindowLayout(LedWindow* window)
 
     createSiteDlg(window, nullptr);
     m_siteDlg->setMaximumWidth(widthFor(11, *m_siteDlg));
-    // The window's options open the row, where a page's open it too.
+    addPanelWidget(blankSpacer(12 * getLineHeight()));
     QGroupBox* site = addPanelGroup(str::tr("Basic Options"), m_siteDlg, true);
     // The row's free room is left to the stretch, not to the group round the options.
     site->setMaximumWidth(widthFor(11, *site));
