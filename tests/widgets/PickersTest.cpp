@@ -46,6 +46,19 @@ TEST(ColorPicker, FieldsAndSlidersFollowEachOther)
     EXPECT_EQ(dialog.color(), QColor(77, 255, 0));
 }
 
+TEST(ColorPickers, TakeTheirTitlesFromTheFormButTheTextColoursOnTheDesktop)
+{
+    for (const bool touch : {false, true}) {
+        std::optional<TouchBuild> build;
+        if (touch)
+            build.emplace();
+        const DlgCustomColor custom(Qt::red, nullptr);
+        EXPECT_EQ(custom.windowTitle(), "Dialog") << touch;
+        const SetupTextColorDlg textColors(nullptr, 8);
+        EXPECT_EQ(textColors.windowTitle(), touch ? "Dialog" : "Setup");
+    }
+}
+
 TEST(TextColors, AreStoredOnOkOnly)
 {
     const TextColors before = getTextColors();
