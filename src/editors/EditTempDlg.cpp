@@ -99,8 +99,10 @@ void EditTempDlg::stackReadings()
         grid.removeItem(reading.fields);
         grid.addWidget(reading.check, row, 0);
         QWidget* fields[ReadingFields];
-        for (QWidget*& field : fields)
-            field = reading.fields->takeAt(0)->widget();
+        for (QWidget*& field : fields) {
+            const std::unique_ptr<QLayoutItem> item(reading.fields->takeAt(0));
+            field = item->widget();
+        }
         grid.addWidget(fields[0], row, 1);
         grid.addWidget(fields[1], row, 2);
         grid.addWidget(fields[2], row, 3);
