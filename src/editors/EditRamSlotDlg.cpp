@@ -1,6 +1,5 @@
 #include "editors/EditRamSlotDlg.h"
 
-#include "app/Str.h"
 #include "pages/live/LedRamPages.h"
 #include "ui_EditCustomDlg.h"
 
@@ -9,7 +8,6 @@ EditRamSlotDlg::EditRamSlotDlg(QWidget* parent)
     , m_ui(std::make_unique<Ui::EditCustomDlg>())
 {
     m_ui->setupUi(this);
-    m_ui->lb_index->setText(str::tr("Number") + ":");
 }
 
 EditRamSlotDlg::~EditRamSlotDlg() = default;
@@ -19,14 +17,15 @@ void EditRamSlotDlg::readPageContent()
     m_slotPage = findSlotPage();
     if (!m_slotPage)
         return;
+    // Showing a slot other than 1 moves the box, and its slot stores what the box shows then: the page's own
+    // slot, or the nearest one that the card has. That is reported as a change that the card alone shows.
     m_ui->sb_index->setValue(m_slotPage->getIndex());
-    m_ready = true;
 }
 
 void EditRamSlotDlg::on_sb_index_valueChanged(int value)
 {
-    // Showing the page's own slot is no change of it.
-    if (!m_ready)
+    // A page of another class was refused, and is nothing to write to.
+    if (!m_slotPage)
         return;
     m_slotPage->setIndex(value);
     emit pageChanged(PropertyOnly);

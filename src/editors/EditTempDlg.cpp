@@ -13,6 +13,8 @@
 #include "widgets/UiHelpers.h"
 
 #include <QAbstractItemView>
+#include <QGridLayout>
+#include <QHBoxLayout>
 
 #include <cmath>
 
@@ -27,6 +29,10 @@ const char* const HumidityCorrections =
 /// The point sizes of the texts beside the numbers, which are small.
 const char* const TextPointSizes = "8|9|10|11|12|14|16|18|20|22|24|26|28|30|32";
 constexpr int NoCorrection = 7;
+/// A reading's correction, text, value colour, symbol and text colour.
+constexpr int ReadingFields = 5;
+/// The columns that a reading's fields take beside its box where they stand in two rows.
+constexpr int ReadingColumns = 3;
 constexpr double TemperatureStep = 0.5;
 
 /// The entry of a temperature correction: a value between two steps goes to the one nearer to zero.
@@ -53,6 +59,7 @@ EditTempDlg::EditTempDlg(QWidget* parent)
     // panel scrolls sideways, they keep room for a word and show the whole of a longer one. The touch
     // window's width is fixed.
     if (!isMobile()) {
+        stackReadings();
         const int lh = getLineHeight();
         for (FittingLineEdit* text : {m_ui->edit_temp, m_ui->edit_humi})
             text->fitText(2 * lh);
@@ -72,6 +79,41 @@ EditTempDlg::EditTempDlg(QWidget* parent)
 }
 
 EditTempDlg::~EditTempDlg() = default;
+
+void EditTempDlg::stackReadings()
+{
+    // Beside the position options the panel has no room for a reading's five fields in one row in every
+    // language. Each reading takes two rows instead, with its texts above each other and its colours above
+    // each other: the correction, the text and the value's colour; below them the symbol and its colour.
+    QGridLayout& grid = *m_ui->gridLayout_2;
+    const struct
+    {
+        QWidget* check;
+        QHBoxLayout* fields;
+    } readings[] = {{m_ui->chk_temp, m_ui->horizontalLayout_2}, {m_ui->chk_humi, m_ui->horizontalLayout_4}};
+    grid.removeWidget(m_ui->cmb_senser);
+    grid.addWidget(m_ui->cmb_senser, 0, 1, 1, ReadingColumns);
+    int row = 1;
+    for (const auto& reading : readings) {
+        grid.removeWidget(reading.check);
+        grid.removeItem(reading.fields);
+        grid.addWidget(reading.check, row, 0);
+        QWidget* fields[ReadingFields];
+        for (QWidget*& field : fields) {
+            const std::unique_ptr<QLayoutItem> item(reading.fields->takeAt(0));
+            field = item->widget();
+        }
+        grid.addWidget(fields[0], row, 1);
+        grid.addWidget(fields[1], row, 2);
+        grid.addWidget(fields[2], row, 3);
+        grid.addWidget(fields[3], row + 1, 2);
+        grid.addWidget(fields[4], row + 1, 3);
+        delete reading.fields;
+        row += 2;
+    }
+    for (int column = 1; column <= ReadingColumns; ++column)
+        grid.setColumnStretch(column, 1);
+}
 
 void EditTempDlg::fillTexts()
 {

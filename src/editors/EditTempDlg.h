@@ -43,6 +43,7 @@ private slots:
     void on_cmb_unit_activated(int unit);
 
 private:
+    void stackReadings();
     void bindStyles();
     void fillTexts();
     void enableTemperature(bool enabled);

@@ -174,6 +174,14 @@ int widthFor(int lines, const QWidget& widget)
     return std::max(lines * getLineHeight(), widget.sizeHint().width());
 }
 
+/// A least width of so many line heights, or the least width that the widget's controls need when that is
+/// more: a least width of its own takes the place of what its layout asks for, and would let a row too wide
+/// for the panel squeeze its controls below that.
+int leastWidthFor(int lines, const QWidget& widget)
+{
+    return std::max(lines * getLineHeight(), widget.minimumSizeHint().width());
+}
+
 QWidget* blankSpacer(int width)
 {
     auto* spacer = new QWidget;
@@ -269,7 +277,8 @@ void MainWindow::loadScreenLayout(LedScreen* screen)
     addPanelWidget(blankSpacer(5 * lh));
     QGroupBox* properties = addPanelGroup(str::tr("Panel propertites"), property, true);
     properties->setMaximumWidth(widthFor(12, *properties));
-    addPanelGroup(str::tr("Communication"), communication, true)->setMinimumWidth(11 * lh);
+    QGroupBox* link = addPanelGroup(str::tr("Communication"), communication, true);
+    link->setMinimumWidth(leastWidthFor(11, *link));
     m_panelLayout->addStretch();
 
     const LedProgram* first = screen->childCount() > 0 ? static_cast<LedProgram*>(screen->child(0)) : nullptr;
@@ -307,8 +316,11 @@ void MainWindow::loadProgramLayout(LedProgram* program)
     connect(more, &QPushButton::clicked, this, &MainWindow::at_date_range_click);
 
     addPanelGroup(str::tr("Properties"), playMode, true)->setFixedWidth(12 * lh);
-    addPanelGroup(str::tr("Color border"), border, true)->setMinimumWidth(11 * lh);
-    addPanelGroup(str::tr("Background"), background, true)->setMinimumWidth(11 * lh);
+    for (auto [title, tab] : {std::pair<QString, QWidget*>(str::tr("Color border"), border),
+                              std::pair<QString, QWidget*>(str::tr("Background"), background)}) {
+        QGroupBox* group = addPanelGroup(title, tab, true);
+        group->setMinimumWidth(leastWidthFor(11, *group));
+    }
     QGroupBox* timing = addPanelGroup(str::tr("Timing"), more, false);
     timing->setMaximumWidth(8 * lh);
     timing->layout()->setContentsMargins(lh / 2, 0, lh / 2, 0);
@@ -335,7 +347,7 @@ void MainWindow::loadWindowLayout(LedWindow* window)
 
     createSiteDlg(window, nullptr);
     m_siteDlg->setMaximumWidth(widthFor(11, *m_siteDlg));
-    // The window's options open the row, where a page's open it too.
+    addPanelWidget(blankSpacer(12 * getLineHeight()));
     QGroupBox* site = addPanelGroup(str::tr("Basic Options"), m_siteDlg, true);
     // The row's free room is left to the stretch, not to the group round the options.
     site->setMaximumWidth(widthFor(11, *site));
@@ -388,7 +400,7 @@ void MainWindow::addPageEditors(LedPage& page)
             editor->setMinimumWidth(11 * lh);
             editor->setMaximumWidth(15 * lh);
         } else if (place.width > EditorPlace::Free) {
-            group->setFixedWidth(place.width * lh);
+            group->setFixedWidth(leastWidthFor(place.width, *group));
         } else {
             if (place.width == EditorPlace::UpTo11)
                 editor->setMaximumWidth(widthFor(11, *editor));

@@ -99,10 +99,9 @@ const std::vector<EditorKind>& editorKinds()
              page.setIndex(0);
          }),
          51, 0},
-        {"EditRamCustomDlg", maker<EditRamCustomDlg>(),
-         adder<LedRamCustomPage>([](LedRamCustomPage& page) { page.setIndex(9); }), 52, 12},
-        {"EditRamAlbumDlg", maker<EditRamAlbumDlg>(),
-         adder<LedRamAlbumPage>([](LedRamAlbumPage& page) { page.setIndex(4); }), 53, 12},
+        // A slot other than 1 is stored again and reported as the slot editors are opened.
+        {"EditRamCustomDlg", maker<EditRamCustomDlg>(), adder<LedRamCustomPage>(), 52, 12},
+        {"EditRamAlbumDlg", maker<EditRamAlbumDlg>(), adder<LedRamAlbumPage>(), 53, 12},
     };
     return kinds;
 }

@@ -173,23 +173,37 @@ TEST_F(RamEditors, TheSlotEditorsTakeTheirOwnPagesOnly)
     TestTree tree;
     auto& album = tree.addPage<LedRamAlbumPage>();
     auto& custom = tree.addPage<LedRamCustomPage>();
-    album.setIndex(3);
-    custom.setIndex(6);
-    EditRamAlbumDlg albumEditor(nullptr);
-    EditRamCustomDlg customEditor(nullptr);
 
-    for (auto [editor, page] :
-         {std::pair<EditDlg*, LedRamContentPage*>{&albumEditor, &album}, {&customEditor, &custom}}) {
-        QSignalSpy changes(editor, &EditDlg::pageChanged);
-        const int stored = page->getIndex();
-        open(*editor, *page);
-        EXPECT_EQ(child<QSpinBox>(*editor, "sb_index").value(), stored);
-        EXPECT_EQ(changes.count(), 0) << "showing the slot is no change of it";
-        EXPECT_EQ(child<QLabel>(*editor, "lb_index").text(), "Number:");
+    // The box starts at 1: a page on another slot moves it, and that is reported once, for the card alone.
+    const struct
+    {
+        int stored;
+        int shown;
+        QVector<int> changes;
+    } cases[] = {{1, 1, {}}, {3, 3, {EditDlg::PropertyOnly}}, {9, 8, {EditDlg::PropertyOnly}}};
+    for (const auto& slot : cases) {
+        for (LedRamContentPage* page : std::initializer_list<LedRamContentPage*>{&album, &custom}) {
+            page->setIndex(slot.stored);
+            std::unique_ptr<EditDlg> editor;
+            if (page == &album)
+                editor = std::make_unique<EditRamAlbumDlg>(nullptr);
+            else
+                editor = std::make_unique<EditRamCustomDlg>(nullptr);
+            QSignalSpy changes(editor.get(), &EditDlg::pageChanged);
+            open(*editor, *page);
+            const QString what =
+                QString("type %1 on slot %2").arg(static_cast<int>(page->getType())).arg(slot.stored);
+            EXPECT_EQ(child<QSpinBox>(*editor, "sb_index").value(), slot.shown) << qPrintable(what);
+            EXPECT_EQ(page->getIndex(), slot.shown) << qPrintable(what);
+            EXPECT_EQ(takeTypes(changes), slot.changes) << qPrintable(what);
+            EXPECT_EQ(child<QLabel>(*editor, "lb_index").text(), "序号:") << "in every language";
 
-        type(*editor, "sb_index", "8");
-        EXPECT_EQ(page->getIndex(), 8);
-        EXPECT_EQ(takeTypes(changes), QVector<int>{EditDlg::PropertyOnly});
+            type(*editor, "sb_index", "8");
+            EXPECT_EQ(page->getIndex(), 8);
+            EXPECT_EQ(takeTypes(changes),
+                      slot.shown == 8 ? QVector<int>{} : QVector<int>{EditDlg::PropertyOnly})
+                << qPrintable(what);
+        }
     }
 
     EditRamAlbumDlg wrongAlbum(nullptr);

@@ -161,12 +161,12 @@ TEST_F(TempEditor, ABuiltInDigitSizeSizesTheTextsToo)
     EXPECT_EQ(list("cmb_font_size").currentText(), "24") << "the list shows what the page holds";
 }
 
-TEST_F(TempEditor, OffersItsOwnTextSizesAndAPlainPlusSign)
+TEST_F(TempEditor, OffersItsOwnTextSizesAndTheQuotedPlusSign)
 {
     open();
     EXPECT_EQ(itemsOf(list("cmb_font_size")),
               QString("8|9|10|11|12|14|16|18|20|22|24|26|28|30|32").split('|'));
-    EXPECT_EQ(child<QCheckBox>(m_editor, "chk_plus").text(), "+");
+    EXPECT_EQ(child<QCheckBox>(m_editor, "chk_plus").text(), "\"+\"");
 }
 
 /// The editor at the least width that the property panel gives it, whatever the window's size.

@@ -1,6 +1,7 @@
-// The property panel at the main window's usual sizes: every editor shows its controls whole, in English and
-// in Chinese.
+// The property panel at the main window's usual sizes: every editor shows its controls whole, in every
+// language of the language menu.
 
+#include "app/Language.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/PageAdds.h"
 #include "model/LedGroup.h"
@@ -232,7 +233,8 @@ TEST_F(PanelFit, EveryEditorShowsItsControlsWholeAtTheUsualWindowSizes)
 {
     openSample();
     const bool shots = qEnvironmentVariableIsSet("PANEL_SHOTS");
-    for (const char* language : {"en_US", "zh_chs"}) {
+    for (const Language& entry : languageList()) {
+        const QString& language = entry.code;
         child<QAction>(window, language).trigger();
         for (const QSize size : {QSize(1080, 720), QSize(1366, 768), QSize(1080, 648)}) {
             window.resize(size);
@@ -258,7 +260,8 @@ TEST_F(PanelFitOnAPlainDesktop, EveryEditorShowsWholeWithoutScrollingInAWindowOf
     openSample();
     // As the window opens on the display of the end-to-end tests.
     window.resize(MainWindow::openingSize({1440, 900}));
-    for (const char* language : {"en_US", "zh_chs"}) {
+    for (const Language& entry : languageList()) {
+        const QString& language = entry.code;
         child<QAction>(window, language).trigger();
         showEveryPanel([&](const QString& what) {
             const QString where = QString("%1 %2").arg(language, what);

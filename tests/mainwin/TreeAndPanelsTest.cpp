@@ -252,6 +252,12 @@ protected:
         qFatal("no panel widget %s", qPrintable(name));
     }
 
+    /// The widget at \a index of the panel's row.
+    QWidget& panelEntry(int index) const
+    {
+        return *child(window, "main_bottom").findChild<QHBoxLayout*>()->itemAt(index)->widget();
+    }
+
     QString frameCounter() const { return child<QLabel>(window, "lb_index").text(); }
 
     Shell shell;
@@ -382,7 +388,7 @@ TEST_F(MainWindowTree, NewWindowsFindRoomBesideAndBelowTheOthers)
         ASSERT_EQ(shown.childCount(), static_cast<int>(c.windows.size()) + 1);
         EXPECT_EQ(shown.window(shown.childCount() - 1)->getRect(), c.expected) << c.screen.width();
         EXPECT_EQ(currentCaption(), QString("Window-%1").arg(shown.childCount()));
-        EXPECT_EQ(panel(), QStringList({"Basic Options", "~"}));
+        EXPECT_EQ(panel(), QStringList({"-", "Basic Options", "~"}));
     }
 }
 
@@ -545,10 +551,13 @@ TEST_F(MainWindowTree, ATableEditedInThePanelSurvivesARestart)
 TEST_F(MainWindowTree, PanelsShowTheGroupsOfEachKindInOrder)
 {
     openSample();
+    const int lh = getLineHeight();
     clickItem("A");
     EXPECT_EQ(panel(), QStringList({"-", "Panel propertites", "Communication", "~"}));
+    EXPECT_EQ(panelEntry(0).size(), QSize(5 * lh, 1));
     clickItem("W");
-    EXPECT_EQ(panel(), QStringList({"Basic Options", "~"}));
+    EXPECT_EQ(panel(), QStringList({"-", "Basic Options", "~"}));
+    EXPECT_EQ(panelEntry(0).size(), QSize(12 * lh, 1));
     clickItem("T1");
     EXPECT_EQ(panel(), QStringList({"Basic Options", "Options", "EditTextDlg"}));
 

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -46,6 +47,19 @@ TEST(ColorPicker, FieldsAndSlidersFollowEachOther)
     EXPECT_EQ(dialog.color(), QColor(77, 255, 0));
 }
 
+TEST(ColorPickers, TakeTheirTitlesFromTheFormButTheTextColoursOnTheDesktop)
+{
+    for (const bool touch : {false, true}) {
+        std::optional<TouchBuild> build;
+        if (touch)
+            build.emplace();
+        const DlgCustomColor custom(Qt::red, nullptr);
+        EXPECT_EQ(custom.windowTitle(), "Dialog") << touch;
+        const SetupTextColorDlg textColors(nullptr, 8);
+        EXPECT_EQ(textColors.windowTitle(), touch ? "Dialog" : "Setup");
+    }
+}
+
 TEST(TextColors, AreStoredOnOkOnly)
 {
     const TextColors before = getTextColors();
@@ -62,23 +76,54 @@ TEST(TextColors, AreStoredOnOkOnly)
     setTextColors(before);
 }
 
-TEST(FontPickers, GiveBackWhatWasNotChanged)
+TEST(FontPickers, GiveBackWhatTheyShowWhichIsTwelveForASizeTheyDoNotOffer)
 {
+    const struct
+    {
+        int given;
+        int shown;
+    } cases[] = {{20, 20}, {15, 12}};
+    for (const bool touch : {false, true}) {
+        std::optional<TouchBuild> build;
+        if (touch)
+            build.emplace();
+        WndHelper::initWnd();
+        for (const auto& c : cases) {
+            const CustomFont font{"SimSun", c.given, QFont::Bold, true};
+            CustomFont expected = font;
+            expected.pointSize = c.shown;
+            const QString shown = QString::number(c.shown);
+            EXPECT_EQ(pick(font,
+                           [&](QDialog& dialog) {
+                               if (touch) {
+                                   EXPECT_EQ(child<QComboBox>(dialog, "cmb_size").currentText(), shown);
+                                   click(dialog, "btn_ok");
+                                   return;
+                               }
+                               EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+                               EXPECT_EQ(child<QLineEdit>(dialog, "edit_size").text(), shown);
+                               const auto selected = child<QListWidget>(dialog, "list_size").selectedItems();
+                               // The dialog is answered whatever the list shows.
+                               EXPECT_EQ(selected.size(), 1);
+                               if (!selected.isEmpty()) {
+                                   EXPECT_EQ(selected[0]->text(), shown);
+                               }
+                               child(dialog, "list_size").setFocus(Qt::TabFocusReason);
+                               answer(dialog, QDialogButtonBox::Ok);
+                           }),
+                      expected)
+                << c.given << (touch ? " touch" : " desktop");
+        }
+    }
     const CustomFont font{"SimSun", 15, QFont::Bold, true};
-    EXPECT_EQ(pick(font,
-                   [](QDialog& dialog) {
-                       EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-                       child(dialog, "list_size").setFocus(Qt::TabFocusReason);
-                       answer(dialog, QDialogButtonBox::Ok);
-                   }),
-              font);
     EXPECT_FALSE(pick(font, [](QDialog& dialog) { answer(dialog, QDialogButtonBox::Cancel); }));
 
     const TouchBuild touch;
     WndHelper::initWnd();
-    EXPECT_EQ(pick(font, [](QDialog& dialog) { click(dialog, "btn_ok"); }), font);
     EXPECT_EQ(pick(font,
                    [](QDialog& dialog) {
+                       // The sample has two line heights, as the other rows have one each.
+                       EXPECT_EQ(child<QLabel>(dialog, "lb_text").height(), 2 * getLineHeight());
                        choose(dialog, "cmb_style", 1);
                        choose(dialog, "cmb_size", 0);
                        click(dialog, "btn_ok");
@@ -98,4 +143,9 @@ TEST(FontPickers, TheSizeIsTypedOrPicked)
     }
     child<QListWidget>(dialog, "list_size").setCurrentRow(1);
     EXPECT_EQ(dialog.chosenFont().pointSize, 9);
+
+    // No size at all stands for the one that the picker opened with, never for 0.
+    DlgCustomFont unlisted({"SimSun", 15, QFont::Normal, false}, nullptr);
+    type(unlisted, "edit_size", "");
+    EXPECT_EQ(unlisted.chosenFont().pointSize, 12);
 }

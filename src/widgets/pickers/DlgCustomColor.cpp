@@ -1,6 +1,5 @@
 #include "widgets/pickers/DlgCustomColor.h"
 
-#include "app/Str.h"
 #include "app/WndHelper.h"
 #include "model/Libstr.h"
 #include "ui_DlgCustomColor.h"
@@ -12,7 +11,6 @@ DlgCustomColor::DlgCustomColor(const QColor& initial, QWidget* parent)
     , m_ui(std::make_unique<Ui::DlgCustomColor>())
 {
     m_ui->setupUi(this);
-    setWindowTitle(str::tr("Color"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setUpOkCancel(m_ui->btn_ok, m_ui->btn_cancel);
     m_ui->lb_r->setText(Libstr::tr("R"));

@@ -52,9 +52,8 @@ void DlgCustomFont::fillSizes()
     const QList<int> sizes = standardSizes();
     for (const int size : sizes)
         m_ui->list_size->addItem(QString::number(size));
+    const int row = startingSizeRow(sizes);
     m_ui->edit_size->setText(QString::number(chosenFont().pointSize));
-
-    const int row = sizes.indexOf(chosenFont().pointSize);
     m_ui->list_size->setCurrentRow(row);
 
     bindNumberField(m_ui->edit_size, MaxPointSize, [this](int size) { setPointSize(size); });

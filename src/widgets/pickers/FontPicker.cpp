@@ -13,6 +13,8 @@
 namespace {
 
 enum StyleRowBit { ItalicBit = 1, BoldBit = 2 };
+/// The size that a picker offers for one that its list does not have.
+constexpr int FallbackPointSize = 12;
 
 std::optional<CustomFont> run(FontPicker&& picker)
 {
@@ -71,6 +73,17 @@ void FontPicker::setFamily(const QString& family)
 {
     m_font.family = family;
     updatePreview();
+}
+
+int FontPicker::startingSizeRow(const QList<int>& sizes)
+{
+    int row = sizes.indexOf(m_font.pointSize);
+    if (row < 0) {
+        row = sizes.indexOf(FallbackPointSize);
+        m_font.pointSize = FallbackPointSize;
+        m_givenPointSize = FallbackPointSize;
+    }
+    return row;
 }
 
 void FontPicker::setPointSize(int pointSize)

@@ -30,7 +30,11 @@ protected:
     void setStyleRow(int row);
     void setFamily(const QString& family);
 
-    /// No size at all, 0, stands for the one that the picker was opened with.
+    /// The row of \a sizes that the picker opens on: the given size's, or else that of 12, which the picker
+    /// then holds and opens with.
+    int startingSizeRow(const QList<int>& sizes);
+
+    /// No size at all, 0, stands for the one that the picker opened with.
     void setPointSize(int pointSize);
 
     virtual int samplePixelSize() const = 0;
@@ -39,7 +43,7 @@ private:
     void updatePreview();
 
     CustomFont m_font;
-    const int m_givenPointSize;
+    int m_givenPointSize;
     QLabel* m_sample = nullptr;
 };
 

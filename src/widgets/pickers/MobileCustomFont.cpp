@@ -1,6 +1,7 @@
 #include "widgets/pickers/MobileCustomFont.h"
 
 #include "app/Str.h"
+#include "app/WndHelper.h"
 #include "ui_MobileCustomFont.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/OptionLists.h"
@@ -32,8 +33,7 @@ MobileCustomFont::MobileCustomFont(const CustomFont& font, QWidget* parent)
     connect(m_ui->cmb_style, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MobileCustomFont::setStyleRow);
 
-    // Room for the sample's two lines in any family.
-    m_ui->lb_text->setFixedHeight(3 * SamplePixelSize);
+    m_ui->lb_text->setFixedHeight(2 * getLineHeight());
     setUpLabels(m_ui->lb_font, m_ui->lb_type, m_ui->lb_size, m_ui->lb_text);
 
     setUpOkCancel(m_ui->btn_ok, m_ui->btn_cancel);
@@ -64,16 +64,12 @@ void MobileCustomFont::fillFamilies()
 
 void MobileCustomFont::fillSizes()
 {
-    const int given = chosenFont().pointSize;
-    QList<int> sizes = standardSizes() << LargestSize;
-    if (!sizes.contains(given))
-        sizes.insert(std::lower_bound(sizes.begin(), sizes.end(), given), given);
-
+    const QList<int> sizes = standardSizes() << LargestSize;
     TouchCombo* combo = m_ui->cmb_size;
     combo->setTitle(str::tr("Size"));
-    for (const int size : qAsConst(sizes))
+    for (const int size : sizes)
         combo->addItem(QString::number(size));
-    combo->setCurrentIndex(sizes.indexOf(given));
+    combo->setCurrentIndex(startingSizeRow(sizes));
     connect(combo, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { setPointSize(text.toInt()); });
 }

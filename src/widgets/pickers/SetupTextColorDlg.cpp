@@ -1,6 +1,7 @@
 #include "widgets/pickers/SetupTextColorDlg.h"
 
 #include "app/AppSettings.h"
+#include "app/BuildSwitches.h"
 #include "app/Str.h"
 #include "model/Colors.h"
 #include "ui_SetupTextColorDlg.h"
@@ -18,9 +19,12 @@ SetupTextColorDlg::SetupTextColorDlg(QWidget* parent, int maxMask)
     , m_ui(std::make_unique<Ui::SetupTextColorDlg>())
 {
     m_ui->setupUi(this);
-    resizeForMobile(this);
-    setWindowTitle(str::tr("Setup"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    if (isMobile()) {
+        resizeForMobile(this);
+    } else {
+        setWindowTitle(str::tr("Setup"));
+        setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    }
     m_ui->lb_tip->setText(str::tr("Render the text with the selected color"));
 
     const int state = getTextColorState();
