@@ -116,6 +116,9 @@ private:
                 watched.push_back({pipe.program.number(), POLLIN, 0});
                 watched.push_back({pipe.card.number(), POLLIN, 0});
             }
+            // Accepting and a new program's datagram add pipes and clients below: only those watched count.
+            const std::size_t clients = m_clients.size();
+            const std::size_t pipes = m_pipes.size();
             poll(watched.data(), watched.size(), msUntilDue());
             if (watched[0].revents)
                 return;
@@ -125,12 +128,12 @@ private:
                 acceptConnections();
             if (watched[2].revents)
                 fromProgram();
-            for (std::size_t i = 0; i < m_clients.size(); ++i) {
+            for (std::size_t i = 0; i < clients; ++i) {
                 if (watched[3 + i].revents)
                     fromCard(m_clients[i]);
             }
-            const std::size_t pipesAt = 3 + m_clients.size();
-            for (std::size_t i = m_pipes.size(); i-- > 0;) {
+            const std::size_t pipesAt = 3 + clients;
+            for (std::size_t i = pipes; i-- > 0;) {
                 if ((watched[pipesAt + 2 * i].revents || watched[pipesAt + 2 * i + 1].revents)
                     && !carry(m_pipes[i]))
                     m_pipes.erase(m_pipes.begin() + std::ptrdiff_t(i));
