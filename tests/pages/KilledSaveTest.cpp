@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <random>
 
 namespace {
@@ -41,6 +42,29 @@ void fillTable(LedTablePage& page, int generation)
     }
 }
 
+/// How long a save takes in a child like those that are killed, measured now: on a loaded machine or
+/// under the sanitizers a save can take ten times as long as on a quiet one, and kills drawn from a fixed
+/// range then never let one finish.
+std::chrono::microseconds timeOfASave(LedProject& project, LedTablePage& page, const QString& path)
+{
+    constexpr int Saves = 3;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        for (int generation = 1; generation <= Saves; ++generation) {
+            fillTable(page, generation);
+            if (!project.saveToFile(path))
+                _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    if (child == -1 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+           / Saves;
+}
+
 } // namespace
 
 TEST(KilledSave, NeverLeavesAProjectOrTableThatDoesNotLoad)
@@ -54,11 +78,22 @@ TEST(KilledSave, NeverLeavesAProjectOrTableThatDoesNotLoad)
     ASSERT_TRUE(tree.project.saveToFile(path));
     const QString workbook = page.getFilePath();
 
+    const std::chrono::microseconds save = timeOfASave(tree.project, page, path);
+    ASSERT_GT(save.count(), 0) << "a save failed";
+    SCOPED_TRACE(testing::Message() << "a save takes " << save.count() << " us");
+    // The files of generation 0 again, so that a later generation shows that a round finished a save.
+    page.setTableModified();
+    ASSERT_TRUE(tree.project.saveToFile(path));
+    ASSERT_EQ(page.getFilePath(), workbook);
+    const SheetResult saved = readSpreadsheet(workbook);
+    ASSERT_TRUE(saved.sheet) << saved.errorText;
+    ASSERT_EQ(saved.sheet->cell(0, 0)->text, "generation 0");
+
     const unsigned seed = std::random_device()();
     SCOPED_TRACE(testing::Message() << "random seed " << seed);
     std::mt19937 random(seed);
-    // A save of this table takes some milliseconds, so most kills land in the middle of one.
-    std::uniform_int_distribution<int> delayMicroseconds(0, 40'000);
+    // Kills within three saves' time: most land in the middle of a save, and most rounds finish one first.
+    std::uniform_int_distribution<long> delayMicroseconds(0, 3 * save.count());
 
     int lastGeneration = 0;
     for (int round = 0; round < 200; ++round) {
@@ -67,7 +102,7 @@ TEST(KilledSave, NeverLeavesAProjectOrTableThatDoesNotLoad)
         ASSERT_NE(child, -1);
         if (child == 0)
             keepSaving(tree.project, page, path);
-        usleep(delayMicroseconds(random));
+        usleep(useconds_t(delayMicroseconds(random)));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
