@@ -25,6 +25,15 @@ bool sendSmartStep(LedScreen& screen, SmartStepForm form, int step, const QVecto
     return screen.sendCommand({CMD_SMART_SET_PARAM, *payload, quint8(step)});
 }
 
+/// An update gives an RK card no more of the panel settings than their size, as its screen rectangle; the
+/// colours that it reports are not taken either, so that a send compiles for those of the project.
+void keepProjectColours(PanelConfig& panel, const PanelConfig& project)
+{
+    panel.colorType = project.colorType;
+    panel.rgbSequence = project.rgbSequence;
+    panel.grayScale = project.grayScale;
+}
+
 bool parseFpgaReply(LedScreen& screen)
 {
     return checkUnderstood(screen, screen.praseCfgEntry_ARM_RKxx(untilZero(screen.getReplyPayload())));
@@ -91,8 +100,10 @@ bool LedScreen::readHwSetupParams()
         return false;
     qCDebug(linkTrace, "entry fpga setup...");
 
+    const PanelConfig project = m_config.panel;
     const bool read = cmdReadCfgXml(NetworkGroup);
     const ErrorCode readError = getErrorCode();
+    keepProjectColours(m_config.panel, project);
     if (read) {
         cmdReadFpgaParam(FpgaScreenRect);
         cmdReadFpgaParam(FpgaBasic);

@@ -199,6 +199,47 @@ TEST(Send, TakesTheRoadOfTheCardThatAnswers)
     }
 }
 
+TEST(Send, TreeCardGivesItsPanelButAnRkCardOnlyItsSize)
+{
+    // Colour type, channel order, grey scale.
+    using Panel = std::tuple<int, QString, int>;
+    const auto panelOf = [](const LedScreen& screen) {
+        return Panel{screen.getColorType(), screen.getRgbSequenceText(), screen.getGrayScale()};
+    };
+    const Panel project{3, "RBG", 5};
+    const Panel card{2, "GRB", 8};
+
+    for (const quint16 model : {TestCards::Rny, TestCards::Rk}) {
+        SCOPED_TRACE(CardType(model).getName().toStdString());
+        Sign sign(model);
+        sign.screen.setGrayScale(std::get<2>(project));
+        sign.screen.setRgbSequence(2);
+        sign.card.edit([](card::CardState& state) {
+            state.config.panel.width = 128;
+            state.config.panel.colorType = 2;
+            state.config.panel.rgbSequence = 1;
+            state.config.panel.grayScale = 8;
+        });
+        ASSERT_EQ(panelOf(sign.screen), project);
+
+        EXPECT_TRUE(sign.send());
+        expectSent(sign);
+        const Panel expected = model == TestCards::Rk ? project : card;
+        EXPECT_EQ(panelOf(sign.screen), expected);
+        EXPECT_EQ(sign.screen.getWidth(), 128);
+
+        const cardreader::Content content = *sign.card.state().content;
+        EXPECT_EQ(content.size, QSize(128, 32));
+        EXPECT_EQ(content.colorType, std::get<0>(expected));
+        EXPECT_EQ(content.channelOrder, std::get<1>(expected).toLatin1());
+        const QString projectItem = sign.disk.filePath("item.vexaprj");
+        writeFile(projectItem, content.items.value(0));
+        LedProject sent;
+        ASSERT_TRUE(sent.loadFromFile(projectItem));
+        EXPECT_EQ(panelOf(*sent.child(0)->child(0)->getScreen()), expected);
+    }
+}
+
 TEST(Send, LockedCardWantsItsPassword)
 {
     Sign sign;
