@@ -28,7 +28,6 @@ using Clock = std::chrono::steady_clock;
 
 /// After so long a silence on the serial line, what is left of a frame is taken for noise.
 constexpr auto SerialFrameGap = std::chrono::milliseconds(200);
-constexpr quint8 LoopbackNet = 127;
 
 /// Where a reply goes.
 struct Route
@@ -92,7 +91,7 @@ private:
             return false;
 
         // A socket that is bound to one address hears no broadcast.
-        const bool isOnNetwork = options.address != INADDR_ANY && options.address >> 24 != LoopbackNet;
+        const bool isOnNetwork = options.address != INADDR_ANY && options.address != LoopbackIp;
         if (isOnNetwork && !(m_broadcasts = bindUdp(BroadcastIp, options.port, true)))
             return false;
         return !options.serial || terminal.open();

@@ -12,7 +12,8 @@ namespace card {
 struct Options
 {
     CardType model;
-    /// On an address that is not loopback the card hears broadcasts too.
+    /// On any address but 127.0.0.1 the card hears broadcasts too: on another loopback address it stands for
+    /// one of several cards on a network, which a broadcast from a loopback address reaches.
     quint32 address = LoopbackIp;
     /// For UDP and TCP; 0 takes a free one.
     quint16 port = ConnectParam::DefaultPort;

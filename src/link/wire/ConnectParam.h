@@ -60,7 +60,8 @@ public:
     void setBroadcast(bool broadcast) { m_values.broadcast = broadcast; }
     bool isBroadcast() const { return m_values.broadcast; }
 
-    /// Makes whoever answered the last broadcast the card. Call it once that answer has proved sound.
+    /// Makes the sender of what the last receive kept the card, when one sender's bytes were all that it kept
+    /// (which a broadcast may hear from anyone). Call it once those bytes have proved to be a sound reply.
     void adoptReplySender();
 
     void setLocalIp(quint32 ip) { m_values.localIp = ip; }

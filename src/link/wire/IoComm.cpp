@@ -65,7 +65,8 @@ int IoComm::write(const QByteArray& data)
     return -1;
 }
 
-bool IoComm::read(QByteArray& buffer, int room, int timeoutMs)
+// The line leads to the card alone, so the sender goes untold.
+bool IoComm::read(QByteArray& buffer, int room, int timeoutMs, Sender& /*sender*/)
 {
     if (m_serial->bytesAvailable() > 0 || m_serial->waitForReadyRead(timeoutMs)) {
         buffer += m_serial->read(room);

@@ -8,6 +8,28 @@
 
 #include <QDeadlineTimer>
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+/// What one sender has sent, which the sieve sees apart from what the others sent.
+struct Stream
+{
+    IoEntity::Sender sender;
+    QByteArray bytes;
+};
+
+int totalSize(const std::vector<Stream>& streams)
+{
+    int total = 0;
+    for (const Stream& stream : streams)
+        total += stream.bytes.size();
+    return total;
+}
+
+} // namespace
+
 std::unique_ptr<IoEntity> IoEntity::create(int type, ConnectParam& owner)
 {
     switch (type) {
@@ -45,44 +67,64 @@ int IoEntity::sendData(const QByteArray& data)
 int IoEntity::recvData(int expectedTotal, const Sieve& sieve)
 {
     ConnectParam::Values& values = m_owner.m_values;
-    QByteArray& received = values.recvBuffer;
-    received.clear();
+    values.recvBuffer.clear();
     values.replySender.reset();
     if (!isOpen()) {
         values.ioError = m_traits.notOpen;
         return -1;
     }
 
+    std::vector<Stream> streams;
+    // Who sent what is kept can be told only when it all came from one sender.
+    const auto keep = [&values, &streams] {
+        int senders = 0;
+        for (const Stream& stream : streams) {
+            if (!stream.bytes.isEmpty()) {
+                values.recvBuffer += stream.bytes;
+                values.replySender = stream.sender;
+                ++senders;
+            }
+        }
+        if (senders > 1)
+            values.replySender.reset();
+        return values.recvBuffer.size();
+    };
+
     const QDeadlineTimer deadline(values.timeoutMs, Qt::PreciseTimer);
     do {
-        if (!read(received, BufferSize - received.size(), int(deadline.remainingTime()))) {
+        QByteArray arrived;
+        Sender sender;
+        if (!read(arrived, BufferSize - totalSize(streams), int(deadline.remainingTime()), sender)) {
             values.ioError = m_traits.recvFailed;
-            received.clear();
             return -1;
         }
-        if ((sieve && sieve(received, false)) || received.size() >= qMin(expectedTotal, BufferSize))
-            return received.size();
+        if (arrived.isEmpty())
+            continue;
+
+        auto stream = std::find_if(streams.begin(), streams.end(),
+                                   [&sender](const Stream& stream) { return stream.sender == sender; });
+        if (stream == streams.end())
+            stream = streams.insert(streams.end(), {sender, {}});
+        stream->bytes += arrived;
+        if ((sieve && sieve(stream->bytes, false)) || totalSize(streams) >= qMin(expectedTotal, BufferSize))
+            return keep();
     } while (!deadline.hasExpired());
 
-    if (sieve)
-        sieve(received, true);
-
+    if (sieve) {
+        for (Stream& stream : streams)
+            sieve(stream.bytes, true);
+    }
+    const int kept = keep();
     if (expectedTotal != AnyLength) {
         values.ioError = ERROR_IO_RECV_TIMEOUT;
-        libLogFormat(LogError, "ERROR: %s recv timeout:%d B-%d ms.", m_traits.name, received.size(),
-                     values.timeoutMs);
+        libLogFormat(LogError, "ERROR: %s recv timeout:%d B-%d ms.", m_traits.name, kept, values.timeoutMs);
     }
-    return received.size();
+    return kept;
 }
 
 void IoEntity::setOpenFailed()
 {
     m_owner.m_values.ioError = m_traits.notOpen;
-}
-
-void IoEntity::setReplySender(quint32 address)
-{
-    m_owner.m_values.replySender = address;
 }
 
 QByteArray IoEntity::cutToBufferSize(const QByteArray& data)

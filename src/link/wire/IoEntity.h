@@ -7,6 +7,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ConnectParam;
 
@@ -28,6 +29,9 @@ public:
     /// wanted. It is asked once more when the time is up, and may then take out what cannot become wanted.
     using Sieve = std::function<bool(QByteArray& received, bool timeIsUp)>;
 
+    /// Who sent bytes, where a transport hears more than one peer: an address.
+    using Sender = std::optional<quint32>;
+
     /// Null for a number that is no kind of transport.
     static std::unique_ptr<IoEntity> create(int type, ConnectParam& owner);
 
@@ -43,7 +47,10 @@ public:
     int sendData(const QByteArray& data);
 
     /// Fills the receive buffer, through \a sieve, until it holds \a expectedTotal bytes, the sieve is
-    /// content or the time-out has passed, which is no error with AnyLength. The number of bytes kept, or -1.
+    /// content or the time-out has passed, which is no error with AnyLength. The sieve sees the bytes of each
+    /// sender apart, so that what one sent wrongly neither takes with it nor passes for what another sent;
+    /// what it leaves of them is put together in the order in which they began to come. The number of bytes
+    /// kept, or -1.
     int recvData(int expectedTotal, const Sieve& sieve = {});
 
     /// Discards whatever waits to be read.
@@ -65,12 +72,12 @@ protected:
     virtual int write(const QByteArray& data) = 0;
 
     /// Sleeps for at most \a timeoutMs until something arrives, and appends at most \a room bytes of it to
-    /// \a buffer. False after logging a failure; running out of time is none.
-    virtual bool read(QByteArray& buffer, int room, int timeoutMs) = 0;
+    /// \a buffer, telling its \a sender where there can be more than one. False after logging a failure;
+    /// running out of time is none.
+    virtual bool read(QByteArray& buffer, int room, int timeoutMs, Sender& sender) = 0;
 
     const ConnectParam& param() const { return m_owner; }
     void setOpenFailed();
-    void setReplySender(quint32 address);
 
     static QByteArray cutToBufferSize(const QByteArray& data);
 

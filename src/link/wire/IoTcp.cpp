@@ -91,7 +91,8 @@ int IoTcp::write(const QByteArray& data)
     return data.size();
 }
 
-bool IoTcp::read(QByteArray& buffer, int room, int timeoutMs)
+// A connection leads to the card alone, so the sender goes untold.
+bool IoTcp::read(QByteArray& buffer, int room, int timeoutMs, Sender& /*sender*/)
 {
     if (m_socket->bytesAvailable() > 0 || m_socket->waitForReadyRead(timeoutMs)) {
         buffer += m_socket->read(room);

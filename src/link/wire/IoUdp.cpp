@@ -71,28 +71,27 @@ int IoUdp::write(const QByteArray& data)
     return int(written);
 }
 
-bool IoUdp::read(QByteArray& buffer, int room, int timeoutMs)
+bool IoUdp::read(QByteArray& buffer, int room, int timeoutMs, Sender& sender)
 {
     const bool arrived = m_socket->waitForReadyRead(timeoutMs);
     if (!arrived && m_socket->error() == QAbstractSocket::SocketTimeoutError)
         return true;
 
     char datagram[BufferSize];
-    QHostAddress sender;
-    const qint64 size = arrived ? m_socket->readDatagram(datagram, room, &sender) : -1;
+    QHostAddress from;
+    const qint64 size = arrived ? m_socket->readDatagram(datagram, room, &from) : -1;
     if (size < 0) {
         logSocketFailure(*m_socket, "ERROR: readDatagram failed: %1,%2");
         return false;
     }
 
-    const quint32 address = sender.toIPv4Address();
-    if (param().isBroadcast()) {
-        setReplySender(address);
-    } else if (address != param().getCardIp()) {
+    const quint32 address = from.toIPv4Address();
+    if (!param().isBroadcast() && address != param().getCardIp()) {
         libLog(LogWarning,
                QString("the terminal address(%1) is not what we expected.").arg(ipv4Text(address)));
         return true;
     }
+    sender = address;
     buffer.append(datagram, int(size));
     return true;
 }
