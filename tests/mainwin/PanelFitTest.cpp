@@ -1,5 +1,5 @@
 // The property panel at the main window's usual sizes: every editor shows its controls whole, in every
-// language of the language menu.
+// language of the language menu. A language a test, so that no one of them takes long on a busy machine.
 
 #include "app/Language.h"
 #include "mainwin/MainWindow.h"
@@ -48,7 +48,8 @@ private:
     QFont m_saved;
 };
 
-class PanelFit : public testing::Test
+/// Is given the code of a language of the language menu.
+class PanelFit : public testing::TestWithParam<QString>
 {
 protected:
     /// The shell measures the \a font that the program shows its texts in.
@@ -57,6 +58,13 @@ protected:
     {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    /// Opens the sample and switches the program to the language of the test.
+    void openSampleInTheLanguage()
+    {
+        openSample();
+        child<QAction>(window, GetParam()).trigger();
     }
 
     /// A full-colour screen of a card that draws album pages, which gives the editors their longest lists.
@@ -229,48 +237,62 @@ protected:
 
 } // namespace
 
-TEST_F(PanelFit, EveryEditorShowsItsControlsWholeAtTheUsualWindowSizes)
+TEST_P(PanelFit, EveryEditorShowsItsControlsWholeAtTheUsualWindowSizes)
 {
-    openSample();
+    openSampleInTheLanguage();
+    const QString& language = GetParam();
     const bool shots = qEnvironmentVariableIsSet("PANEL_SHOTS");
-    for (const Language& entry : languageList()) {
-        const QString& language = entry.code;
-        child<QAction>(window, language).trigger();
-        for (const QSize size : {QSize(1080, 720), QSize(1366, 768), QSize(1080, 648)}) {
-            window.resize(size);
-            showEveryPanel([&](const QString& what) {
-                const QString where =
-                    QString("%1 %2x%3 %4").arg(language).arg(size.width()).arg(size.height()).arg(what);
-                const QStringList cut = clipped();
-                EXPECT_TRUE(cut.isEmpty()) << qPrintable(where) << "\n " << qPrintable(cut.join("\n "));
-                if (shots)
-                    window.grab().save(QString("%1/panel-%2-%3x%4-%5.png")
-                                           .arg(QDir::tempPath())
-                                           .arg(language)
-                                           .arg(size.width())
-                                           .arg(size.height())
-                                           .arg(what));
-            });
-        }
-    }
-}
-
-TEST_F(PanelFitOnAPlainDesktop, EveryEditorShowsWholeWithoutScrollingInAWindowOfTheDefaultSize)
-{
-    openSample();
-    // As the window opens on the display of the end-to-end tests.
-    window.resize(MainWindow::openingSize({1440, 900}));
-    for (const Language& entry : languageList()) {
-        const QString& language = entry.code;
-        child<QAction>(window, language).trigger();
+    for (const QSize size : {QSize(1080, 720), QSize(1366, 768), QSize(1080, 648)}) {
+        window.resize(size);
         showEveryPanel([&](const QString& what) {
-            const QString where = QString("%1 %2").arg(language, what);
+            const QString where =
+                QString("%1 %2x%3 %4").arg(language).arg(size.width()).arg(size.height()).arg(what);
             const QStringList cut = clipped();
             EXPECT_TRUE(cut.isEmpty()) << qPrintable(where) << "\n " << qPrintable(cut.join("\n "));
-            const QScrollArea& area = panelArea();
-            EXPECT_EQ(area.horizontalScrollBar()->maximum(), 0)
-                << qPrintable(where) << ": the panel scrolls sideways, its row is "
-                << area.widget()->minimumSizeHint().width() << " wide";
+            if (shots)
+                window.grab().save(QString("%1/panel-%2-%3x%4-%5.png")
+                                       .arg(QDir::tempPath())
+                                       .arg(language)
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .arg(what));
         });
     }
 }
+
+TEST_P(PanelFitOnAPlainDesktop, EveryEditorShowsWholeWithoutScrollingInAWindowOfTheDefaultSize)
+{
+    openSampleInTheLanguage();
+    // As the window opens on the display of the end-to-end tests.
+    window.resize(MainWindow::openingSize({1440, 900}));
+    showEveryPanel([&](const QString& what) {
+        const QString where = QString("%1 %2").arg(GetParam(), what);
+        const QStringList cut = clipped();
+        EXPECT_TRUE(cut.isEmpty()) << qPrintable(where) << "\n " << qPrintable(cut.join("\n "));
+        const QScrollArea& area = panelArea();
+        EXPECT_EQ(area.horizontalScrollBar()->maximum(), 0)
+            << qPrintable(where) << ": the panel scrolls sideways, its row is "
+            << area.widget()->minimumSizeHint().width() << " wide";
+    });
+}
+
+namespace {
+
+std::vector<QString> languageCodes()
+{
+    std::vector<QString> codes;
+    for (const Language& language : languageList())
+        codes.push_back(language.code);
+    return codes;
+}
+
+/// A test name may hold letters, digits and underscores only.
+std::string testName(const testing::TestParamInfo<QString>& info)
+{
+    return QString(info.param).replace('-', '_').toStdString();
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Languages, PanelFit, testing::ValuesIn(languageCodes()), testName);
+INSTANTIATE_TEST_SUITE_P(Languages, PanelFitOnAPlainDesktop, testing::ValuesIn(languageCodes()), testName);
