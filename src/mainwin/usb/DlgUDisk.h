@@ -39,6 +39,8 @@ private:
     void refreshDriveList();
     void at_driver_change();
     SendParam exportParam(const QString& folder) const;
+    /// Returns whether the disk is to be flushed and ejected: not when the user gave the export up.
+    bool exportTo(const QString& target);
     void warnOfWriteError(const QString& reason);
 
     std::unique_ptr<Ui::DlgUDisk> m_ui;
