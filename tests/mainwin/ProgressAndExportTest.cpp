@@ -203,8 +203,9 @@ TEST_F(Operation, AnExportThatFailsOrIsCancelledLeavesTheEarlierOneAsItWas)
         click(dialog, "btn_save");
         EXPECT_EQ(filesBelow(drive), earlier);
 
+        // What was finished stays, however the user closes the dialog that says so.
         window.deleteChild(&image);
-        m_answers.expect(confirmWhenDone("Finish writing"));
+        m_answers.expect(confirmWhenDone("Finish writing", "btn_cancel"));
         click(dialog, "btn_save");
         EXPECT_EQ(QDir(drive).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList("LUMETRA"));

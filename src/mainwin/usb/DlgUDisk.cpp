@@ -159,13 +159,17 @@ bool DlgUDisk::exportTo(const QString& target)
         return false;
     }
 
-    // A failure has been shown there; the user who has read it with OK still gets the rest.
+    // A failure has been shown there; the user who has read it with OK still gets the rest. An export that
+    // was finished is kept however the user closes the dialog that says so.
     DlgProgress progress(m_screen, MODE_WRITE_USB, this, false, exportParam(folder.path() + '/'));
-    if (progress.exec() != QDialog::Accepted)
+    const bool readWithOk = progress.exec() == QDialog::Accepted;
+    if (progress.succeeded() && !putInPlace(folder))
         return false;
-    if (!progress.succeeded())
-        return true;
+    return readWithOk;
+}
 
+bool DlgUDisk::putInPlace(StagedFolder& folder)
+{
     // The card does without the file, as it does without the others beside its data.
     if (m_ui->cb_wifi->isChecked()) {
         const WriteResult written =
