@@ -5,14 +5,15 @@
 #include "app/Log.h"
 #include "app/Str.h"
 #include "app/WndHelper.h"
+#include "platform/UrlOpener.h"
 #include "widgets/Overlay.h"
 
-#include <QCoreApplication>
-#include <QDesktopServices>
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -114,13 +115,18 @@ QMessageBox::StandardButton questionBox(QWidget* parent, const QString& title, c
     return showMessageBox(parent, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, title, text);
 }
 
+void openOrTellWhere(QWidget* parent, const QUrl& url, const QString& title, const QString& text)
+{
+    const QPointer<QWidget> guarded(parent);
+    openUrl(url, [=](const QString& reason) {
+        logFormatStr2(LogError, "open Url error: %s: %s", url.toString(), reason);
+        messageBox(false, guarded ? guarded.data() : QApplication::activeWindow(), title,
+                   text.arg(url.toDisplayString(QUrl::PreferLocalFile)));
+    });
+}
+
 void openHelpPage(QWidget* parent, const QString& page)
 {
-    const QUrl url(helpUrl(page));
-    if (QDesktopServices::openUrl(url))
-        return;
-    logFormatStr(LogError, "open help Url error: %s", url.toString());
-    messageBox(false, parent, str::tr("User Manual"),
-               str::tr("No web browser opened the help page. You can open it by hand: %1")
-                   .arg(url.toDisplayString(QUrl::PreferLocalFile)));
+    openOrTellWhere(parent, QUrl(helpUrl(page)), str::tr("User Manual"),
+                    str::tr("No web browser opened the help page. You can open it by hand: %1"));
 }

@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+class QUrl;
+
 /// Runs a box over its veiled parent and returns the button that was pressed. Without \a defaultButton, Enter
 /// presses the first button that accepts.
 QMessageBox::StandardButton showMessageBox(QWidget* parent, QMessageBox::Icon icon,
@@ -20,6 +22,10 @@ void informationBox(QWidget* parent, const QString& title, const QString& text);
 /// Yes or No; closing the box means No.
 QMessageBox::StandardButton questionBox(QWidget* parent, const QString& title, const QString& text);
 
-/// Opens a help page ("Help1", "Help2") in the user's web browser; when none takes it, the box says where
-/// the page lies, so the user can open it by hand.
+/// Opens \a url in the program that the desktop has for it, without waiting. When none opened it, a
+/// warning titled \a title says \a text, whose %1 is where the page or folder lies, so that the user can
+/// open it by hand; by then \a parent may be gone, and the box is shown without it.
+void openOrTellWhere(QWidget* parent, const QUrl& url, const QString& title, const QString& text);
+
+/// Opens a help page ("Help1", "Help2") in the user's web browser, or says where it lies.
 void openHelpPage(QWidget* parent, const QString& page);

@@ -10,6 +10,7 @@
 #include "support/HttpServer.h"
 #include "support/Printers.h"
 #include "support/Shell.h"
+#include "support/StandInOpener.h"
 #include "support/Ui.h"
 
 #include <QLabel>
@@ -146,6 +147,23 @@ TEST_F(Update, ANewerVersionIsOfferedAndTheSameIsTheLatest)
     }
     ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(server.requests()[0].headers.value("user-agent"), "LumetraKve_2.4.1c(win32)");
+}
+
+TEST_F(Update, AYesOpensTheAddressOrSaysWhereItLies)
+{
+    offer(241);
+    for (const int exitCode : {0, 3}) {
+        StandInOpener opener;
+        opener.endWith(exitCode);
+        ModalAnswers answers;
+        answers.expectMessage("Version 241", QMessageBox::Yes);
+        if (exitCode != 0)
+            answers.expectMessage("https://example.org/get");
+        check();
+        ASSERT_TRUE(StandInOpener::waitForRuns());
+        EXPECT_TRUE(answers.isDone()) << exitCode;
+        EXPECT_EQ(opener.given(), QStringList("https://example.org/get")) << exitCode;
+    }
 }
 
 TEST_F(Update, ANewerVersionThatCannotBeFetchedEndsLikeAFailedCheck)

@@ -5,6 +5,7 @@
 #include "support/Printers.h"
 #include "support/RunningCard.h"
 #include "support/Shell.h"
+#include "support/StandInOpener.h"
 #include "support/Ui.h"
 
 #include <QComboBox>
@@ -239,6 +240,22 @@ TEST_F(SmartScan, SavedModulesAreListedAfterTheBuiltInOnesUnderASafeFileName)
     EXPECT_EQ(m_screen.getModuleConfigCount(), rows(dialog).size());
     m_screen.selectModuleConfig(m_screen.getModuleConfigCount() - 1);
     EXPECT_EQ(m_screen.getModuleConfig().moduleWidth, 32);
+}
+
+TEST_F(SmartScan, TheModuleFolderOpensOrTheUserIsToldWhereItLies)
+{
+    DlgSmartScan dialog(m_screen, false, nullptr);
+    dialog.show();
+    for (const int exitCode : {0, 4}) {
+        StandInOpener opener;
+        opener.endWith(exitCode);
+        if (exitCode != 0)
+            m_answers.expectMessage(QDir::toNativeSeparators(getSmartDir()));
+        click(dialog, "btn_open");
+        ASSERT_TRUE(StandInOpener::waitForRuns());
+        EXPECT_TRUE(m_answers.isDone()) << exitCode;
+        EXPECT_EQ(opener.given(), QStringList(getSmartDir())) << exitCode;
+    }
 }
 
 TEST_F(SmartScan, AModuleFileThatCannotBeWrittenIsReported)

@@ -2,6 +2,8 @@
 #include "mainwin/DlgProgress.h"
 #include "mainwin/usb/DlgUDisk.h"
 #include "model/LibConfig.h"
+#include "pages/media/LedImagePage.h"
+#include "platform/StagedFolder.h"
 #include "support/CompiledScreen.h"
 #include "support/Files.h"
 #include "support/FolderDrives.h"
@@ -12,14 +14,37 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gmock/gmock.h>
 
 namespace {
+
+/// Every entry below \a folder by its path there, with a digest of its content; links are named, not
+/// followed.
+QStringList filesBelow(const QString& folder)
+{
+    QStringList files;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        const QFileInfo entry = entries.fileInfo();
+        const QString content =
+            entry.isSymLink() ? "-> " + entry.symLinkTarget()
+            : entry.isDir()   ? QString("/")
+                              : QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha1).toHex();
+        files += QDir(folder).relativeFilePath(path) + ' ' + content;
+    }
+    files.sort();
+    return files;
+}
 
 class Operation : public testing::Test
 {
@@ -146,6 +171,49 @@ TEST_F(Operation, ExportReplacesTheFolderWritesWifiAndEjects)
     EXPECT_FALSE(child(dialog, "btn_save").isEnabled());
 }
 
+TEST_F(Operation, AnExportThatFailsOrIsCancelledLeavesTheEarlierOneAsItWas)
+{
+    const QString drive = m_drives.plugIn("STICK");
+    auto& window = static_cast<LedWindow&>(*m_sign.screen.child(0)->child(0));
+    const QString picture = m_sign.disk.filePath("menu.png");
+    for (const quint16 card : {TestCards::Older, TestCards::Rk}) {
+        SCOPED_TRACE(testing::Message() << std::hex << card);
+        m_sign.screen.setCardType(CardType(card));
+        QImage(8, 8, QImage::Format_RGB32).save(picture);
+        auto& image = *window.appendChild(std::make_unique<LedImagePage>());
+        image.setName("Menu");
+        image.setImage({picture, ResFrom::UserPicture, 0});
+
+        DlgUDisk dialog(m_sign.screen, nullptr);
+        dialog.show();
+        click(dialog, "cb_eject");
+        m_answers.expect(confirmWhenDone("Finish writing"));
+        click(dialog, "btn_save");
+        const QStringList earlier = filesBelow(drive);
+        const QString earlierData = earlier.filter(QRegularExpression("^LUMETRA/LED.QZU ")).value(0);
+        ASSERT_FALSE(earlierData.isEmpty());
+
+        // Damaged since it was chosen.
+        writeFile(picture, readFile(picture).left(40));
+        m_answers.expect(confirmWhenDone("Draw content error:Menu"));
+        click(dialog, "btn_save");
+        EXPECT_EQ(filesBelow(drive), earlier);
+
+        m_answers.expect([](QDialog& progress) { click(progress, "btn_cancel"); });
+        click(dialog, "btn_save");
+        EXPECT_EQ(filesBelow(drive), earlier);
+
+        // What was finished stays, however the user closes the dialog that says so.
+        window.deleteChild(&image);
+        m_answers.expect(confirmWhenDone("Finish writing", "btn_cancel"));
+        click(dialog, "btn_save");
+        EXPECT_EQ(QDir(drive).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList("LUMETRA"));
+        EXPECT_THAT(filesBelow(drive), testing::Not(testing::Contains(earlierData)));
+        QDir(drive + "/LUMETRA").removeRecursively();
+    }
+}
+
 TEST_F(Operation, FailedWriteIsEjectedOnceReadAndALinkedFolderIsNotEmptied)
 {
     const QString drive = m_drives.plugIn("STICK");
@@ -177,14 +245,14 @@ TEST_F(Operation, OnlyADiskThatCannotBeFlushedStaysIn)
     m_answers.expect([](QDialog& wifi) { click(wifi, "btn_reset"); });
     click(dialog, "cb_wifi");
     m_answers.expect([&](QDialog& progress) {
-        QDir().mkpath(drive + "/LUMETRA/Wi-Fi.txt");
+        QDir().mkpath(StagedFolder::pathFor(drive + "/LUMETRA") + "/Wi-Fi.txt");
         confirmWhenDone("Finish writing")(progress);
     });
     click(dialog, "btn_save");
     EXPECT_TRUE(m_drives.all().isEmpty()) << "the card does without the Wi-Fi file";
 }
 
-TEST_F(Operation, ResetsWifiAndEmptiesTheFolderEvenWhenTheWriteIsCancelled)
+TEST_F(Operation, ResetsWifiAndACancelledWriteLeavesTheFolderAsItWas)
 {
     const QString drive = m_drives.plugIn("STICK");
     DlgUDisk dialog(m_sign.screen, nullptr);
@@ -197,9 +265,10 @@ TEST_F(Operation, ResetsWifiAndEmptiesTheFolderEvenWhenTheWriteIsCancelled)
     EXPECT_EQ(readFile(drive + "/LUMETRA/Wi-Fi.txt"), "?RST=1&");
 
     writeFile(drive + "/LUMETRA/stale", "old");
+    const QStringList earlier = filesBelow(drive);
     m_answers.expect([](QDialog& progress) { click(progress, "btn_cancel"); });
     click(dialog, "btn_save");
-    EXPECT_EQ(QDir(drive + "/LUMETRA").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(filesBelow(drive), earlier);
 }
 
 TEST_F(Operation, OffersWhatTheCardFamilyTakesAndSizesTheDrives)

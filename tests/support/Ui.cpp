@@ -166,17 +166,17 @@ void ModalAnswers::lookForDialog()
     m_expected.pop_front();
 }
 
-std::function<void(QDialog&)> confirmWhenDone(const QString& text)
+std::function<void(QDialog&)> confirmWhenDone(const QString& text, const QString& button)
 {
-    return [text](QDialog& dialog) {
+    return [text, button](QDialog& dialog) {
         auto* watch = new QTimer(&dialog);
-        QObject::connect(watch, &QTimer::timeout, &dialog, [&dialog, watch, text] {
+        QObject::connect(watch, &QTimer::timeout, &dialog, [&dialog, watch, text, button] {
             if (!child(dialog, "btn_ok").isVisible())
                 return;
             watch->stop();
             const QString shown = child<QLabel>(dialog, "lb_msg").text();
             EXPECT_TRUE(shown.contains(text)) << shown;
-            click(dialog, "btn_ok");
+            click(dialog, button);
         });
         watch->start(10);
     };

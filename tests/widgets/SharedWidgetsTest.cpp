@@ -1,4 +1,6 @@
+#include "app/AppPaths.h"
 #include "support/Printers.h"
+#include "support/StandInOpener.h"
 #include "support/Ui.h"
 #include "widgets/ArrowTableWidget.h"
 #include "widgets/BottomToolBar.h"
@@ -9,13 +11,11 @@
 #include "widgets/UiHelpers.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -188,23 +188,48 @@ TEST(TimingTimes, StayWithinTheDayWhateverTheOffset)
     }
 }
 
-TEST(HelpPages, ABrowserGetsThePageAndWithoutOneTheUserIsToldWhereItLies)
+TEST(HelpPages, WheneverTheOpenerDidNotOpenThePageTheUserIsToldWhereItLies)
 {
-    QWidget window;
-    // A text browser stands in for the user's: its setSource slot takes what would be opened.
-    QTextBrowser browser;
-    QDesktopServices::setUrlHandler("file", &browser, "setSource");
-    openHelpPage(&window, "Help1");
-    QDesktopServices::unsetUrlHandler("file");
-    EXPECT_TRUE(browser.source().path().endsWith("/Help1.html")) << browser.source().toString().toStdString();
-
-    // With nothing on the path, no launcher can take the page.
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QDir::tempPath().toLocal8Bit() + "/no-programs-here");
+    const QString page = QUrl(helpUrl("Help1")).toLocalFile();
+    const struct
     {
+        std::function<void(StandInOpener&)> end;
+        bool started;
+        bool opened;
+    } cases[] = {
+        {[](StandInOpener&) {}, true, true},
+        // As the opener ends without a browser: "no method available for opening".
+        {[](StandInOpener& opener) { opener.endWith(3); }, true, false},
+        {[](StandInOpener& opener) { opener.crash(); }, true, false},
+        {[](StandInOpener& opener) { opener.cannotStart(); }, false, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        StandInOpener opener;
+        cases[i].end(opener);
+        QWidget window;
         ModalAnswers answers;
-        answers.expectMessage(QDir::toNativeSeparators(browser.source().toLocalFile()));
+        if (!cases[i].opened)
+            answers.expectMessage(QDir::toNativeSeparators(page));
         openHelpPage(&window, "Help1");
+        ASSERT_TRUE(StandInOpener::waitForRuns());
+        EXPECT_TRUE(answers.isDone());
+        EXPECT_EQ(opener.given(), cases[i].started ? QStringList(page) : QStringList());
     }
-    qputenv("PATH", path);
+}
+
+TEST(HelpPages, AWindowThatClosedMeanwhileDoesNotSilenceTheBox)
+{
+    StandInOpener opener;
+    opener.endWith(4);
+    ModalAnswers answers;
+    answers.expect([](QDialog& box) {
+        EXPECT_EQ(box.parentWidget(), nullptr);
+        box.accept();
+    });
+    auto window = std::make_unique<QWidget>();
+    openHelpPage(window.get(), "Help2");
+    window.reset();
+    ASSERT_TRUE(StandInOpener::waitForRuns());
+    EXPECT_TRUE(answers.isDone());
 }

@@ -10,7 +10,6 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -55,9 +54,9 @@ void offerUpdate(const QDomElement& info)
         return;
     }
 
-    if (showUpdateBox(QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, detail) == QMessageBox::Yes
-        && !QDesktopServices::openUrl(QUrl(address)))
-        logFormatStr(LogError, "open url failed:%s", address);
+    if (showUpdateBox(QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, detail) == QMessageBox::Yes)
+        openOrTellWhere(QApplication::activeWindow(), QUrl(address), str::tr("Update"),
+                        str::tr("No web browser opened the page. You can open it by hand: %1"));
 }
 
 } // namespace

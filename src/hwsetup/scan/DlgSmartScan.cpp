@@ -12,7 +12,6 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/UiHelpers.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -163,5 +162,6 @@ void DlgSmartScan::on_btn_usb_scan_clicked()
 
 void DlgSmartScan::on_btn_open_clicked()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(getSmartDir()));
+    openOrTellWhere(this, QUrl::fromLocalFile(getSmartDir()), windowTitle(),
+                    str::tr("No file manager opened the folder. You can open it by hand: %1"));
 }

@@ -12,6 +12,7 @@
 #include "mainwin/usb/PromptCodes.h"
 #include "model/Libstr.h"
 #include "platform/AtomicFile.h"
+#include "platform/StagedFolder.h"
 #include "platform/drives/Drives.h"
 #include "screen/LedScreen.h"
 #include "screen/codec/WifiText.h"
@@ -32,12 +33,6 @@ QString driveText(const Drive& drive)
     return QStringLiteral("%1 [%2%3 %4] - %5")
         .arg(drive.path, QString::number(large ? megabytes >> 10 : megabytes), large ? "GB" : "MB",
              drive.fileSystem, drive.label);
-}
-
-/// Links are removed and never followed: a disk from elsewhere may point anywhere on this computer.
-bool removeFolder(const QString& path)
-{
-    return QFileInfo(path).isSymLink() ? QFile::remove(path) : QDir(path).removeRecursively();
 }
 
 } // namespace
@@ -146,25 +141,48 @@ void DlgUDisk::on_btn_save_clicked()
     if (drive.isEmpty())
         return;
     const bool eject = m_ui->cb_eject->isChecked();
-    const QString folder = QDir(drive).filePath("LUMETRA");
-    if (!removeFolder(folder))
-        return warnOfWriteError(errorCodeText(ERROR_FILE_WRITE));
-
-    // A failure has been shown there; the user who has read it with OK still gets the rest.
-    DlgProgress progress(m_screen, MODE_WRITE_USB, this, false, exportParam(folder + '/'));
-    if (progress.exec() != QDialog::Accepted)
+    if (!exportTo(QDir(drive).filePath("LUMETRA")))
         return;
-
-    // The card does without the file, as it does without the others beside its data.
-    if (m_ui->cb_wifi->isChecked()) {
-        const WriteResult written = writeFileAtomically(folder + "/Wi-Fi.txt", buildWifiFileText(m_wifi));
-        if (!written)
-            logFormatStr(LogWarning, "ERROR: cannot write Wi-Fi.txt: %s", written.errorText);
-    }
     if (!Drives::instance().flush(drive))
         return warnOfWriteError(errorCodeText(ERROR_FILE_WRITE));
     if (eject && ejectDrive(drive))
         refreshDriveList();
+}
+
+bool DlgUDisk::exportTo(const QString& target)
+{
+    // The disk keeps its earlier export until the new one is whole: a card would find nothing there.
+    StagedFolder folder(target);
+    if (!folder) {
+        logFormatStr(LogError, "ERROR: cannot export: %s", folder.errorText());
+        warnOfWriteError(errorCodeText(ERROR_FILE_WRITE));
+        return false;
+    }
+
+    // A failure has been shown there; the user who has read it with OK still gets the rest. An export that
+    // was finished is kept however the user closes the dialog that says so.
+    DlgProgress progress(m_screen, MODE_WRITE_USB, this, false, exportParam(folder.path() + '/'));
+    const bool readWithOk = progress.exec() == QDialog::Accepted;
+    if (progress.succeeded() && !putInPlace(folder))
+        return false;
+    return readWithOk;
+}
+
+bool DlgUDisk::putInPlace(StagedFolder& folder)
+{
+    // The card does without the file, as it does without the others beside its data.
+    if (m_ui->cb_wifi->isChecked()) {
+        const WriteResult written =
+            writeFileAtomically(folder.path() + "/Wi-Fi.txt", buildWifiFileText(m_wifi));
+        if (!written)
+            logFormatStr(LogWarning, "ERROR: cannot write Wi-Fi.txt: %s", written.errorText);
+    }
+    if (const WriteResult placed = folder.commit(); !placed) {
+        logFormatStr(LogError, "ERROR: cannot put the export in place: %s", placed.errorText);
+        warnOfWriteError(errorCodeText(ERROR_FILE_WRITE));
+        return false;
+    }
+    return true;
 }
 
 void DlgUDisk::warnOfWriteError(const QString& reason)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class LedScreen;
+class StagedFolder;
 struct SendParam;
 
 namespace Ui {
@@ -39,6 +40,11 @@ private:
     void refreshDriveList();
     void at_driver_change();
     SendParam exportParam(const QString& folder) const;
+    /// Returns whether the disk is to be flushed and ejected: not when the user closed the progress dialog
+    /// otherwise than with OK, nor when the export could not take the earlier one's place.
+    bool exportTo(const QString& target);
+    /// Adds what this dialog writes itself to a whole export, and lets it take the earlier one's place.
+    bool putInPlace(StagedFolder& folder);
     void warnOfWriteError(const QString& reason);
 
     std::unique_ptr<Ui::DlgUDisk> m_ui;

@@ -1,0 +1,89 @@
+#include "platform/StagedFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+QString earlierPathFor(const QString& target)
+{
+    return target + QStringLiteral(".old");
+}
+
+bool lies(const QString& path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
+/// A link is removed itself, and so are the links inside a folder.
+bool remove(const QString& path)
+{
+    const QFileInfo entry(path);
+    if (entry.isSymLink() || entry.isFile())
+        return QFile::remove(path);
+    return !entry.exists() || QDir(path).removeRecursively();
+}
+
+/// Renames the entry itself, link or folder; Qt's renames follow links or fall back to copying.
+QString rename(const QString& from, const QString& to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return {};
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(from), qt_error_string(errno));
+}
+
+QString cannotRemove(const QString& path)
+{
+    return QStringLiteral("cannot remove %1").arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+StagedFolder::StagedFolder(QString target)
+    : m_target(std::move(target))
+    , m_path(pathFor(m_target))
+{
+    const QString earlier = earlierPathFor(m_target);
+    if (!lies(m_target) && lies(earlier))
+        m_error = rename(earlier, m_target);
+    if (m_error.isEmpty() && !remove(m_path))
+        m_error = cannotRemove(m_path);
+    if (m_error.isEmpty() && !QDir().mkpath(m_path))
+        m_error = QStringLiteral("cannot create %1").arg(QDir::toNativeSeparators(m_path));
+}
+
+StagedFolder::~StagedFolder()
+{
+    if (!m_committed)
+        remove(m_path);
+}
+
+QString StagedFolder::pathFor(const QString& target)
+{
+    return target + QStringLiteral(".partial");
+}
+
+WriteResult StagedFolder::commit()
+{
+    const QString earlier = earlierPathFor(m_target);
+    if (!remove(earlier))
+        return {WriteResult::WriteFailed, cannotRemove(earlier)};
+    const bool replacing = lies(m_target);
+    if (replacing) {
+        if (const QString failure = rename(m_target, earlier); !failure.isEmpty())
+            return {WriteResult::WriteFailed, failure};
+    }
+    if (const QString failure = rename(m_path, m_target); !failure.isEmpty()) {
+        if (replacing)
+            rename(earlier, m_target);
+        return {WriteResult::WriteFailed, failure};
+    }
+    m_committed = true;
+    // What stays of it is cleared by the next run.
+    remove(earlier);
+    return {};
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The one way in which the program replaces a folder: the new one is built beside it and takes its place
+// only once it is whole, so a run that fails or is given up leaves the earlier folder as it was. Only for
+// the instant between two renames does neither lie at the path; the next run puts the earlier one back
+// should the process die there.
+
+#include "platform/AtomicFile.h"
+
+#include <QString>
+
+/// A new folder in the making, for the place of \a target. Links on the way are removed, never followed:
+/// the folder may lie on a disk from elsewhere.
+class StagedFolder
+{
+public:
+    /// Makes room for the new folder beside \a target, clearing what a run that was cut off left there.
+    explicit StagedFolder(QString target);
+    /// Removes the new folder unless it has taken the target's place.
+    ~StagedFolder();
+    Q_DISABLE_COPY_MOVE(StagedFolder)
+
+    /// False when no room could be made; errorText() says why.
+    explicit operator bool() const { return m_error.isEmpty(); }
+    QString errorText() const { return m_error; }
+
+    /// Where the new folder is built, without a "/" at its end.
+    QString path() const { return m_path; }
+    /// Where the folder for \a target is built.
+    static QString pathFor(const QString& target);
+
+    /// Puts the new folder in the target's place and removes the earlier one. When it fails, the target
+    /// stays as it was.
+    WriteResult commit();
+
+private:
+    QString m_target;
+    QString m_path;
+    QString m_error;
+    bool m_committed = false;
+};
