@@ -2864,10 +2864,6 @@ Silakan pilih jaringan yang namanya diawali &quot;QZ-WIFI_xx&quot; di %1 (kata s
         <translation>%1 tidak dapat dibaca: %2</translation>
     </message>
     <message>
-        <source>No web browser opened the page. You can open it by hand: %1</source>
-        <translation>Tidak ada peramban web yang membuka halaman ini. Anda dapat membukanya sendiri: %1</translation>
-    </message>
-    <message>
         <source>No file manager opened the folder. You can open it by hand: %1</source>
         <translation>Tidak ada pengelola berkas yang membuka folder ini. Anda dapat membukanya sendiri: %1</translation>
     </message>

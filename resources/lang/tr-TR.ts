@@ -2864,10 +2864,6 @@ Lütfen %1 içinde adı &quot;QZ-WIFI_xx&quot; ile başlayan bir ağ seçin (var
         <translation>%1 okunamıyor: %2</translation>
     </message>
     <message>
-        <source>No web browser opened the page. You can open it by hand: %1</source>
-        <translation>Sayfayı hiçbir web tarayıcısı açmadı. Sayfayı kendiniz açabilirsiniz: %1</translation>
-    </message>
-    <message>
         <source>No file manager opened the folder. You can open it by hand: %1</source>
         <translation>Klasörü hiçbir dosya yöneticisi açmadı. Klasörü kendiniz açabilirsiniz: %1</translation>
     </message>

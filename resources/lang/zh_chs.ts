@@ -2864,10 +2864,6 @@ Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (
         <translation>无法读取 %1：%2</translation>
     </message>
     <message>
-        <source>No web browser opened the page. You can open it by hand: %1</source>
-        <translation>没有网页浏览器打开该页面。您可以手动打开它：%1</translation>
-    </message>
-    <message>
         <source>No file manager opened the folder. You can open it by hand: %1</source>
         <translation>没有文件管理器打开该文件夹。您可以手动打开它：%1</translation>
     </message>

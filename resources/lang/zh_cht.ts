@@ -2864,10 +2864,6 @@ Please select a network which name begin with &quot;QZ-WIFI_xx&quot; in the %1 (
         <translation>無法讀取 %1：%2</translation>
     </message>
     <message>
-        <source>No web browser opened the page. You can open it by hand: %1</source>
-        <translation>沒有網頁瀏覽器開啟該頁面。您可以手動開啟它：%1</translation>
-    </message>
-    <message>
         <source>No file manager opened the folder. You can open it by hand: %1</source>
         <translation>沒有檔案管理員開啟該資料夾。您可以手動開啟它：%1</translation>
     </message>

@@ -149,7 +149,7 @@ TEST_F(Update, ANewerVersionIsOfferedAndTheSameIsTheLatest)
     EXPECT_EQ(server.requests()[0].headers.value("user-agent"), "LumetraKve_2.4.1c(win32)");
 }
 
-TEST_F(Update, AYesOpensTheAddressOrSaysWhereItLies)
+TEST_F(Update, AYesOpensTheAddressAndAFailureToIsLogged)
 {
     offer(241);
     for (const int exitCode : {0, 3}) {
@@ -157,12 +157,13 @@ TEST_F(Update, AYesOpensTheAddressOrSaysWhereItLies)
         opener.endWith(exitCode);
         ModalAnswers answers;
         answers.expectMessage("Version 241", QMessageBox::Yes);
-        if (exitCode != 0)
-            answers.expectMessage("https://example.org/get");
         check();
         ASSERT_TRUE(StandInOpener::waitForRuns());
         EXPECT_TRUE(answers.isDone()) << exitCode;
         EXPECT_EQ(opener.given(), QStringList("https://example.org/get")) << exitCode;
+        EXPECT_EQ(Shell::logFileText().contains(" 9 open url failed:https://example.org/get\n"),
+                  exitCode != 0)
+            << exitCode;
     }
 }
 

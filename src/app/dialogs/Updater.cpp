@@ -7,6 +7,7 @@
 #include "app/Version.h"
 #include "app/WebService.h"
 #include "model/Xml.h"
+#include "platform/UrlOpener.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QApplication>
@@ -55,8 +56,8 @@ void offerUpdate(const QDomElement& info)
     }
 
     if (showUpdateBox(QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, detail) == QMessageBox::Yes)
-        openOrTellWhere(QApplication::activeWindow(), QUrl(address), str::tr("Update"),
-                        str::tr("No web browser opened the page. You can open it by hand: %1"));
+        openUrl(QUrl(address),
+                [address](const QString&) { logFormatStr(LogError, "open url failed:%s", address); });
 }
 
 } // namespace
