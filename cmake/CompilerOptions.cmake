@@ -10,9 +10,11 @@ set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic "$<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor;-Woverloaded-virtual>"
     -Wformat=2 -Wno-format-nonliteral -Werror)
-# Qt's logging macros leave the variadic part empty, which clang's pedantic mode alone complains of.
+# Qt's logging macros leave the variadic part empty, which clang's pedantic mode alone complains of. Clang stamps
+# a precompiled header with the times of its inputs, which differ in every new build folder; without the stamp,
+# the compiler cache can take the header, and all that is built with it, from an earlier build.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    add_compile_options(-Wno-gnu-zero-variadic-macro-arguments)
+    add_compile_options(-Wno-gnu-zero-variadic-macro-arguments "SHELL:-Xclang -fno-pch-timestamp")
 endif()
 add_compile_definitions(
     QT_DISABLE_DEPRECATED_BEFORE=0x050F00

@@ -86,10 +86,27 @@ void seedReplies()
     const CardConfig config;
     const QByteArray records =
         buildXDataRecord(XDataUserNumber, "42") + buildXDataRecord(XDataDeviceText, "Shop window");
-    seed("reply", "records", choices({0}) + card::frameReply(command, card::Reply(records)));
+    const QByteArray answer = card::frameReply(command, card::Reply(records));
+    seed("reply", "records", choices({0, 0, 0, 0}) + answer);
     seed("reply", "param-block",
-         choices({0}) + card::frameReply(command, card::Reply(writeParamBlock(config, CardType()))));
-    seed("reply", "refused", choices({2}) + card::frameReply(command, card::Reply(card::WrongPassword)));
+         choices({0, 0, 0, 0}) + card::frameReply(command, card::Reply(writeParamBlock(config, CardType()))));
+    seed("reply", "refused",
+         choices({ReplyOfAnyLength, 0, 0, 0}) + card::frameReply(command, card::Reply(card::WrongPassword)));
+    seed("reply", "in-pieces", choices({0, 0, 0, 5}) + answer);
+
+    // What the receive loop must drop before the card's answer: a reply to the request before, and one
+    // whose sum is wrong.
+    card::Command earlier = command;
+    --earlier.pid;
+    seed("reply", "late-then-answer",
+         choices({ReplyOfAnyLength, 0, 1, 0}) + card::frameReply(earlier, card::Reply()) + answer);
+    QByteArray spoilt = card::frameReply(command, card::Reply());
+    spoilt[spoilt.size() - 1] = char(spoilt.back() ^ 1);
+    seed("reply", "spoilt-then-answer", choices({ReplyOfAnyLength, 0, 0, 0}) + spoilt + answer);
+    seed("reply", "broadcast-two-cards",
+         choices({ReplyOfAnyLength | ReplyTimeIsUp | ReplyByBroadcast, 0, 0, 0}) + answer + answer);
+    seed("reply", "cut-short",
+         choices({ReplyOfAnyLength | ReplyTimeIsUp, 0, 0, 0}) + answer.left(answer.size() - 3));
 }
 
 void seedBlocks()

@@ -15,3 +15,8 @@ enum class TextReader : char { ConfigXml, FpgaJson, WifiText, WifiReply, XmlStep
 /// answer of the process that reads old binary workbooks, or an old binary workbook to the records that this
 /// process reads itself, beside the parsing library.
 enum class WorkbookInput : char { File, XlsAnswer, XlsRecords, Count };
+
+/// The low bits of the reply target's first byte; its top four give the panel id of the card's configuration.
+/// Three more bytes follow it: what to add to the pid that the reply carries to make the one waited for, how
+/// many of the pids before that one were sent earlier, and how many bytes arrive at a time (0: all at once).
+enum ReplyChoice { ReplyScrambled = 1, ReplyOfAnyLength = 2, ReplyTimeIsUp = 4, ReplyByBroadcast = 8 };

@@ -64,6 +64,23 @@ EditDlg* opened(EditDlg* editor, LedPage& page)
     return editor;
 }
 
+/// Shows \a editor as the panel does, in a group of the given width.
+void showInGroup(QGroupBox& group, EditDlg* editor, int widthInLines)
+{
+    auto* layout = new QVBoxLayout(&group);
+    layout->setContentsMargins({});
+    layout->addWidget(editor);
+    group.setFixedWidth(widthInLines * getLineHeight());
+    group.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
+}
+
+EditDlg* fullColourImageEditor(TestTree& tree)
+{
+    tree.screen.cardCode = RkxxCard;
+    return opened(new EditImageDlg(nullptr), tree.addPage<LedImagePage>());
+}
+
 } // namespace
 
 TEST(EditorLayouts, FitThePanelInEverySkin)
@@ -86,6 +103,8 @@ TEST(EditorLayouts, FitThePanelInEverySkin)
          [](TestTree& tree) { return opened(new EditImageDlg(nullptr), tree.addPage<LedImagePage>()); }},
         {"image", 15,
          [](TestTree& tree) { return opened(new EditImageDlg(nullptr), tree.addPage<LedImagePage>()); }},
+        {"full-colour image", 11, fullColourImageEditor},
+        {"full-colour image", 15, fullColourImageEditor},
         {"video", 8,
          [](TestTree& tree) { return opened(new EditVideoDlg(nullptr), tree.addPage<LedVideoPage>()); }},
     };
@@ -94,12 +113,7 @@ TEST(EditorLayouts, FitThePanelInEverySkin)
         for (const Case& test : cases) {
             TestTree tree({64, 32}, 2);
             QGroupBox group("Options");
-            auto* layout = new QVBoxLayout(&group);
-            layout->setContentsMargins({});
-            layout->addWidget(test.make(tree));
-            group.setFixedWidth(test.widthInLines * getLineHeight());
-            group.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
+            showInGroup(group, test.make(tree), test.widthInLines);
             const QString what =
                 QString("%1 at %2 lines in skin %3").arg(test.name).arg(test.widthInLines).arg(skin);
             expectNothingClipped(group, what);
@@ -107,5 +121,25 @@ TEST(EditorLayouts, FitThePanelInEverySkin)
                 group.grab().save(
                     QString("/tmp/%1-%2-%3.png").arg(test.name).arg(test.widthInLines).arg(skin));
         }
+    }
+}
+
+TEST(EditorLayouts, TheRotationOfAFullColourImageTakesTheWholeRowBesideItsLabel)
+{
+    const Shell shell;
+    for (const int widthInLines : {11, 15}) {
+        TestTree tree({64, 32}, 3);
+        QGroupBox group("Options");
+        EditDlg* editor = fullColourImageEditor(tree);
+        showInGroup(group, editor, widthInLines);
+        // The speed row's two lists span the field column, from the labels' edge to the editor's.
+        const QRect rotation = editor->findChild<QWidget*>("cmb_rotate")->geometry();
+        const QRect speedType = editor->findChild<QWidget*>("cmb_speed_type")->geometry();
+        const QRect speed = editor->findChild<QWidget*>("cmb_speed")->geometry();
+        EXPECT_EQ(rotation.left(), speedType.left()) << widthInLines;
+        EXPECT_EQ(rotation.right(), speed.right()) << widthInLines;
+        EXPECT_EQ(rotation.right(),
+                  editor->contentsRect().right() - editor->layout()->contentsMargins().right())
+            << widthInLines;
     }
 }

@@ -1,6 +1,7 @@
 #include "hwsetup/smart/DlgSmartSetup.h"
 #include "link/wire/Protocol.h"
 #include "screen/LedScreen.h"
+#include "support/LogCapture.h"
 #include "support/Printers.h"
 #include "support/RunningCard.h"
 #include "support/Shell.h"
@@ -154,6 +155,38 @@ TEST_P(WholeWizard, EndsWithAModuleThatIsSavedSentAndListed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, WholeWizard, testing::Values(TestCards::Rny, TestCards::Rz, TestCards::Rk));
+
+TEST(SmartSetup, TheSlotsOfTheFirstAndLastStepsAreConnectedByNameInTheirOrder)
+{
+    const struct
+    {
+        const QMetaObject& meta;
+        QStringList methods;
+    } cases[] = {
+        {SetupBaseInfoDlg::staticMetaObject,
+         {"on_cmb_chip_series_or_data_activated(int)", "on_chk_scan_clicked(bool)",
+          "on_sb_module_width_valueChanged(int)", "on_sb_point_num_valueChanged(int)",
+          "on_sb_point_cnt_valueChanged(int)"}},
+        {SetupTrackPointDlg::staticMetaObject,
+         {"smart_finished(bool)", "on_btn_null_point_clicked()", "on_btn_back_clicked()",
+          "on_btn_reset_clicked()", "on_table_cellPressed(int,int)", "on_table_itemSelectionChanged()"}},
+    };
+    for (const auto& c : cases) {
+        QStringList methods;
+        for (int i = c.meta.methodOffset(); i < c.meta.methodCount(); ++i)
+            methods += c.meta.method(i).methodSignature();
+        EXPECT_EQ(methods, c.methods) << c.meta.className();
+    }
+
+    // A slot named for a widget or a signal that the page lacks is only warned of, as the page is built.
+    for (const quint16 model : {TestCards::Rny, TestCards::Rk}) {
+        Sign sign(model);
+        const TraceCapture messages("default");
+        const DlgSmartSetup wizard(sign.screen, nullptr);
+        EXPECT_FALSE(messages.contains("connectSlotsByName"))
+            << model << ": " << messages.text().toStdString();
+    }
+}
 
 TEST(SmartSetup, StepsBackTurnTheCardsPageBackAndClosingEndsOnce)
 {

@@ -5,6 +5,7 @@
 #include "support/Ui.h"
 #include "widgets/pickers/DlgCustomColor.h"
 #include "widgets/pickers/DlgCustomFont.h"
+#include "widgets/pickers/MobileCustomFont.h"
 #include "widgets/pickers/SetupTextColorDlg.h"
 
 #include <QComboBox>
@@ -129,6 +130,23 @@ TEST(FontPickers, GiveBackWhatTheyShowWhichIsTwelveForASizeTheyDoNotOffer)
                        click(dialog, "btn_ok");
                    }),
               (CustomFont{"SimSun", 8, QFont::Normal, true}));
+}
+
+TEST(FontPickers, TheSampleIsTwoLinesHighAndNoWiderThanTwentyHoweverWideTheDialog)
+{
+    WndHelper::initWnd();
+    const int lh = getLineHeight();
+    const CustomFont font{"SimSun", 12, QFont::Normal, false};
+    DlgCustomFont desktop(font, nullptr);
+    MobileCustomFont touch(font, nullptr);
+    for (QDialog* dialog : {static_cast<QDialog*>(&desktop), static_cast<QDialog*>(&touch)}) {
+        dialog->resize(40 * lh, dialog->height());
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        const QLabel& sample = child<QLabel>(*dialog, "lb_text");
+        EXPECT_EQ(sample.size(), QSize(20 * lh, 2 * lh)) << dialog->metaObject()->className();
+        EXPECT_GT(dialog->width(), 30 * lh) << dialog->metaObject()->className();
+    }
 }
 
 TEST(FontPickers, TheSizeIsTypedOrPicked)

@@ -177,3 +177,8 @@ void SetupBaseInfoDlg::on_sb_module_width_valueChanged(int width)
     m_ui->sb_point_cnt->setRange(0, MaxNullPoints - width);
     m_ui->sb_point_num->setRange(0, width);
 }
+
+// The null points are read when the wizard moves on; neither box changes anything else of the page.
+void SetupBaseInfoDlg::on_sb_point_num_valueChanged(int) { }
+
+void SetupBaseInfoDlg::on_sb_point_cnt_valueChanged(int) { }

@@ -39,6 +39,8 @@ private slots:
     void on_cmb_chip_series_or_data_activated(int index);
     void on_chk_scan_clicked(bool checked);
     void on_sb_module_width_valueChanged(int width);
+    void on_sb_point_num_valueChanged(int value);
+    void on_sb_point_cnt_valueChanged(int value);
 
 private:
     void setUpChipRows();

@@ -86,6 +86,10 @@ void SetupTrackPointDlg::showNumbers()
     }
 }
 
+// A press numbers nothing by itself: a cell counts once the table has selected it, so that pressing the cell
+// that is already selected does not number it twice.
+void SetupTrackPointDlg::on_table_cellPressed(int, int) { }
+
 void SetupTrackPointDlg::on_table_itemSelectionChanged()
 {
     const QList<QTableWidgetItem*> selected = m_table->selectedItems();

@@ -31,6 +31,7 @@ private slots:
     void on_btn_null_point_clicked();
     void on_btn_back_clicked();
     void on_btn_reset_clicked();
+    void on_table_cellPressed(int row, int column);
     void on_table_itemSelectionChanged();
 
 private:

@@ -1,6 +1,5 @@
 #include "widgets/pickers/DlgCustomFont.h"
 
-#include "app/WndHelper.h"
 #include "ui_DlgCustomFont.h"
 #include "widgets/FontFamilies.h"
 #include "widgets/pickers/NumberField.h"
@@ -25,7 +24,6 @@ DlgCustomFont::DlgCustomFont(const CustomFont& font, QWidget* parent)
     m_ui->list_type->setCurrentRow(styleRow());
     connect(m_ui->list_type, &QListWidget::currentRowChanged, this, &DlgCustomFont::setStyleRow);
 
-    m_ui->lb_text->setFixedHeight(2 * getLineHeight());
     setUpLabels(m_ui->lb_font, m_ui->lb_type, m_ui->lb_size, m_ui->lb_text);
 
     connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -2,6 +2,7 @@
 
 #include "app/BuildSwitches.h"
 #include "app/Str.h"
+#include "app/WndHelper.h"
 #include "pages/font/Fonts.h"
 #include "widgets/pickers/DlgCustomFont.h"
 #include "widgets/pickers/MobileCustomFont.h"
@@ -15,6 +16,8 @@ namespace {
 enum StyleRowBit { ItalicBit = 1, BoldBit = 2 };
 /// The size that a picker offers for one that its list does not have.
 constexpr int FallbackPointSize = 12;
+constexpr int SampleLines = 2;
+constexpr int SampleWidthInLines = 20;
 
 std::optional<CustomFont> run(FontPicker&& picker)
 {
@@ -51,6 +54,9 @@ void FontPicker::setUpLabels(QLabel* family, QLabel* style, QLabel* size, QLabel
     family->setText(str::tr("Font") + ':');
     style->setText(str::tr("Font style") + ':');
     size->setText(str::tr("Size") + ':');
+    // Two lines, as the other rows have one each; and no wider than a sample needs, however wide the dialog.
+    sample->setFixedHeight(SampleLines * getLineHeight());
+    sample->setMaximumWidth(SampleWidthInLines * getLineHeight());
     m_sample = sample;
     updatePreview();
 }

@@ -22,7 +22,7 @@ protected:
     static QStringList styleNames();
     static QList<int> standardSizes();
 
-    /// Takes the labels of the form. From here on the sample follows every change.
+    /// Takes the labels of the form and sizes the sample. From here on the sample follows every change.
     void setUpLabels(QLabel* family, QLabel* style, QLabel* size, QLabel* sample);
 
     /// An index into styleNames().

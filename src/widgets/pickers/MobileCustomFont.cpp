@@ -1,7 +1,6 @@
 #include "widgets/pickers/MobileCustomFont.h"
 
 #include "app/Str.h"
-#include "app/WndHelper.h"
 #include "ui_MobileCustomFont.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/OptionLists.h"
@@ -33,7 +32,6 @@ MobileCustomFont::MobileCustomFont(const CustomFont& font, QWidget* parent)
     connect(m_ui->cmb_style, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MobileCustomFont::setStyleRow);
 
-    m_ui->lb_text->setFixedHeight(2 * getLineHeight());
     setUpLabels(m_ui->lb_font, m_ui->lb_type, m_ui->lb_size, m_ui->lb_text);
 
     setUpOkCancel(m_ui->btn_ok, m_ui->btn_cancel);
