@@ -60,7 +60,9 @@ int IoEntity::recvData(int expectedTotal, const Sieve& sieve)
             received.clear();
             return -1;
         }
-        if ((sieve && sieve(received, false)) || received.size() >= qMin(expectedTotal, BufferSize))
+        // A sieve alone knows whether the bytes counted are what is wanted.
+        const bool isContent = sieve ? sieve(received, false) : received.size() >= expectedTotal;
+        if (isContent || received.size() >= BufferSize)
             return received.size();
     } while (!deadline.hasExpired());
 

@@ -42,8 +42,9 @@ public:
     /// The number of bytes written, or -1.
     int sendData(const QByteArray& data);
 
-    /// Fills the receive buffer, through \a sieve, until it holds \a expectedTotal bytes, the sieve is
-    /// content or the time-out has passed, which is no error with AnyLength. The number of bytes kept, or -1.
+    /// Fills the receive buffer until it holds \a expectedTotal bytes, or, with a \a sieve, until the sieve
+    /// is content; or until the buffer is full or the time-out has passed, which is no error with AnyLength.
+    /// The number of bytes kept, or -1.
     int recvData(int expectedTotal, const Sieve& sieve = {});
 
     /// Discards whatever waits to be read.

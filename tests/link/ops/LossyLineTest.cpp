@@ -92,6 +92,42 @@ TEST(Send, TakesNeitherALateNorASpoiltReplyForTheCardsAnswer)
     }
 }
 
+TEST(Send, WaitsPastAFinishReplyWhoseHeadIsSpoilt)
+{
+    // The two bytes of the length make the frame claim more than came, and so would end the wait before its
+    // sum was checked; any other byte spoils its sum. Each case waits out the time once, and no sound reply
+    // on loopback takes as long.
+    constexpr int SpoiltReplyTimeoutMs = 400;
+    const QVector<int> wholeHead{0, 1, 2, 3, 4, 5, 6, 7};
+    const QVector<int> length{0, 1};
+    const struct
+    {
+        quint16 model;
+        IoType type;
+        QVector<int> offsets;
+    } cases[] = {
+        {TestCards::Kind5, IoTypeUdp, wholeHead},
+        {TestCards::Kind5, IoTypeTcp, wholeHead},
+        {TestCards::Older, IoTypeUdp, length},
+        {TestCards::Rny, IoTypeTcp, length},
+    };
+    for (const auto& test : cases) {
+        for (const int offset : test.offsets) {
+            SCOPED_TRACE(testing::Message()
+                         << CardType(test.model).getName().toStdString() << " over "
+                         << (test.type == IoTypeTcp ? "TCP" : "UDP") << ", byte " << offset);
+            Sign sign(test.model, test.type);
+            sign.screen.setTimeout(SpoiltReplyTimeoutMs);
+            sign.card.fail(CMD_FINISH_FLASH, Fault::corrupt(offset, 0x01), 1);
+            const LogCapture log;
+            EXPECT_TRUE(sign.send());
+            expectSent(sign);
+            EXPECT_THAT(sign.finishes(), ElementsAre(Protocol::FinishOk, Protocol::FinishOk));
+            EXPECT_TRUE(log.contains("dropped 12 bytes of the reply"));
+        }
+    }
+}
+
 namespace {
 
 /// How the sends through a lossy relay ended.
