@@ -62,6 +62,20 @@ TEST(Send, CardThatMayHaveMissedTheFinishIsToldToDropTheData)
         const QByteArray finish = sign.card.commands(CMD_FINISH_FLASH).value(0).payload;
         EXPECT_EQ(finish, QByteArray(finish.size(), '\0')) << "no checksum, no length";
     }
+
+    // A tree card over TCP answers the start too late. It takes the first TCP connection after the start for
+    // its stream of files, so a finish there would be lost in it.
+    {
+        Sign sign(TestCards::Rny, IoTypeTcp);
+        sign.beImpatient();
+        sign.card.fail(CMD_START_FLASH, {Fault::Delay, 2250});
+        EXPECT_FALSE(sign.send());
+        EXPECT_TRUE(sign.user.texts.contains("Error on start command: Recieve timeout"));
+        EXPECT_THAT(sign.finishes(), ElementsAre(0));
+        EXPECT_EQ(sign.card.commands(CMD_FINISH_FLASH).value(0).channel, card::Channel::Udp);
+        EXPECT_EQ(sign.card.state().transfer, card::Transfer::None);
+        EXPECT_EQ(sign.screen.getConnectParam().getActiveIoType(), IoTypeTcp);
+    }
 }
 
 TEST(Send, TakesNeitherALateNorASpoiltReplyForTheCardsAnswer)
