@@ -466,7 +466,8 @@ public:
     bool cmdStartFlash(quint32 maxSize, quint32 dataLength);
     bool cmdWriteFlash(ProgressReceiver* receiver, int base, const QByteArray& data);
     bool cmdWriteFlashTcp(ProgressReceiver* receiver, int base, const QByteArray& data);
-    /// With \a ok off, the error code stays that of the failure which made the transfer end.
+    /// With \a ok off, the error code stays that of the failure which made the transfer end. A tree card
+    /// gets it over UDP, whatever the screen's transport.
     bool cmdFinishFlash(bool ok, quint32 checksum, qint64 dataLength);
     /// The number of bytes streamed over the open connection; 0 after a failure or a cancel.
     qint64 sendRawData(const QByteArray& data, SendContext& context);

@@ -1,7 +1,10 @@
 #include "support/LossyRelay.h"
 
+#include "card/CardFrame.h"
 #include "card/Ports.h"
+#include "link/wire/IoEntity.h"
 #include "link/wire/Ipv4.h"
+#include "link/wire/LedCmd.h"
 
 #include <QByteArray>
 #include <QRandomGenerator>
@@ -13,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <bitset>
 #include <cerrno>
 #include <chrono>
 #include <map>
@@ -46,11 +50,33 @@ Descriptor connectTo(quint16 port)
     return socket;
 }
 
+using PacketIds = std::bitset<256>;
+
+/// Notes the packet id of \a frame when it asks the card to finish a flash write; false when the bytes are no
+/// sound request.
+bool noteFinish(const QByteArray& frame, PacketIds& finishes)
+{
+    const std::optional<card::Command> request = card::parseCommand(frame, card::Channel::Udp);
+    if (!request || !request->hasRightSum)
+        return false;
+    if (request->code == CMD_FINISH_FLASH)
+        finishes.set(request->pid);
+    return true;
+}
+
+/// The length that the reply at the front of \a bytes claims; 0 until it has come. Replies are never
+/// scrambled.
+int replyLength(const QByteArray& bytes)
+{
+    return bytes.size() < 2 ? 0 : int(card::numberAt(bytes, 0, 2));
+}
+
 /// The way back to the program of one of its sockets.
 struct Client
 {
     sockaddr_in address{};
     Descriptor upstream;
+    PacketIds finishes;
 };
 
 struct Datagram
@@ -64,6 +90,13 @@ struct Pipe
 {
     Descriptor program;
     Descriptor card;
+    /// What the program sent after its last whole frame, until it sends bytes that are no frame: a raw
+    /// stream, which is not read.
+    QByteArray requests;
+    bool carriesFrames = true;
+    PacketIds finishes;
+    /// What the card sent after its last whole reply, held back until the reply is whole.
+    QByteArray replies;
 };
 
 } // namespace
@@ -71,10 +104,9 @@ struct Pipe
 class LossyRelay::Server
 {
 public:
-    Server(quint16 cardPort, double faultRate, quint32 seed, int maxDelayMs)
+    Server(quint16 cardPort, const Faults& faults, quint32 seed)
         : m_cardPort(cardPort)
-        , m_faultRate(faultRate)
-        , m_maxDelayMs(maxDelayMs)
+        , m_faults(faults)
         , m_random(seed)
     {
         m_stop = Descriptor(eventfd(0, EFD_CLOEXEC));
@@ -151,17 +183,43 @@ private:
             return;
         Client* client = clientAt(sender);
         if (!client) {
-            m_clients.push_back({sender, card::bindUdp(LoopbackIp, 0, false)});
+            m_clients.push_back({sender, card::bindUdp(LoopbackIp, 0, false), {}});
             client = &m_clients.back();
         }
-        pass({client->upstream.number(), loopback(m_cardPort), QByteArray(m_buffer, int(length))});
+        const QByteArray request(m_buffer, int(length));
+        noteFinish(request, client->finishes);
+        pass({client->upstream.number(), loopback(m_cardPort), request});
     }
 
-    void fromCard(const Client& client)
+    void fromCard(Client& client)
     {
         const ssize_t length = recv(client.upstream.number(), m_buffer, sizeof m_buffer, 0);
-        if (length > 0)
-            pass({m_udp.number(), client.address, QByteArray(m_buffer, int(length))});
+        if (length <= 0)
+            return;
+        Datagram datagram{m_udp.number(), client.address, QByteArray(m_buffer, int(length))};
+        if (spoilsFinishReply(datagram.bytes, client.finishes))
+            send(datagram);
+        else
+            pass(datagram);
+    }
+
+    /// Draws whether a whole reply to a finish meets its fault, and spoils it if so.
+    bool spoilsFinishReply(QByteArray& reply, PacketIds& finishes)
+    {
+        const int size = reply.size();
+        if (size < LedCmd::Overhead || replyLength(reply) != size)
+            return false;
+        const auto pid = quint8(reply.at(size - 3));
+        if (!finishes.test(pid))
+            return false;
+        // The program sends a finish again under the same packet id when it takes the reply for lost.
+        finishes.reset(pid);
+        const std::lock_guard lock(m_mutex);
+        if (m_random.generateDouble() >= m_faults.finishReplyRate)
+            return false;
+        ++m_counts.spoiltFinishReplies;
+        reply.data()[m_random.bounded(int(sizeof(LedCmdHead)))] ^= char(1 << m_random.bounded(8));
+        return true;
     }
 
     Client* clientAt(const sockaddr_in& address)
@@ -178,13 +236,13 @@ private:
     {
         enum Fault { Drop, Repeat, Delay, Corrupt };
         const std::lock_guard lock(m_mutex);
-        if (m_random.generateDouble() >= m_faultRate) {
+        if (m_random.generateDouble() >= m_faults.rate) {
             ++m_counts.passed;
             send(datagram);
             return;
         }
         const auto later = [this] {
-            return Clock::now() + std::chrono::milliseconds(m_random.bounded(m_maxDelayMs) + 1);
+            return Clock::now() + std::chrono::milliseconds(m_random.bounded(m_faults.maxDelayMs) + 1);
         };
         switch (m_random.bounded(4)) {
         case Drop:
@@ -232,33 +290,84 @@ private:
     void acceptConnections()
     {
         while (Descriptor program = card::acceptConnection(m_listener)) {
-            if (Descriptor toCard = connectTo(m_cardPort))
-                m_pipes.push_back({std::move(program), std::move(toCard)});
+            if (Descriptor toCard = connectTo(m_cardPort)) {
+                Pipe& pipe = m_pipes.emplace_back();
+                pipe.program = std::move(program);
+                pipe.card = std::move(toCard);
+            }
         }
     }
 
     /// False once either side has closed.
-    bool carry(const Pipe& pipe)
+    bool carry(Pipe& pipe)
     {
-        for (const auto& [from, to] : {std::pair{&pipe.program, &pipe.card}, {&pipe.card, &pipe.program}}) {
+        for (const bool isToCard : {true, false}) {
+            const Descriptor& from = isToCard ? pipe.program : pipe.card;
+            const Descriptor& to = isToCard ? pipe.card : pipe.program;
             for (;;) {
-                const ssize_t length = read(from->number(), m_buffer, sizeof m_buffer);
+                const ssize_t length = read(from.number(), m_buffer, sizeof m_buffer);
                 if (length == 0 || (length < 0 && errno != EAGAIN && errno != EINTR))
                     return false;
                 if (length < 0)
                     break;
+                const QByteArray bytes(m_buffer, int(length));
+                const QByteArray passed = isToCard ? watchRequests(pipe, bytes) : wholeReplies(pipe, bytes);
                 // Loopback takes this much at once; should it not, the data are lost as a cut cable loses
                 // them.
-                if (::send(to->number(), m_buffer, size_t(length), MSG_NOSIGNAL) != length)
+                if (::send(to.number(), passed.constData(), size_t(passed.size()), MSG_NOSIGNAL)
+                    != passed.size())
                     return false;
             }
         }
         return true;
     }
 
+    /// Passes on all of \a bytes, noting the finishes among the frames.
+    static QByteArray watchRequests(Pipe& pipe, const QByteArray& bytes)
+    {
+        if (!pipe.carriesFrames)
+            return bytes;
+        pipe.requests += bytes;
+        while (const std::optional<int> length = card::claimedLength(pipe.requests)) {
+            if (*length < card::MinFrameLength || *length > card::MaxFrameLength) {
+                pipe.carriesFrames = false;
+                break;
+            }
+            if (pipe.requests.size() < *length)
+                return bytes;
+            if (!noteFinish(pipe.requests.left(*length), pipe.finishes)) {
+                pipe.carriesFrames = false;
+                break;
+            }
+            pipe.requests.remove(0, *length);
+        }
+        if (!pipe.carriesFrames)
+            pipe.requests.clear();
+        return bytes;
+    }
+
+    /// What of the card's bytes can go on: its whole replies, one to a finish perhaps spoilt. Bytes that can
+    /// be no reply go on as they are.
+    QByteArray wholeReplies(Pipe& pipe, const QByteArray& bytes)
+    {
+        pipe.replies += bytes;
+        QByteArray passed;
+        while (pipe.replies.size() >= 2) {
+            const int length = replyLength(pipe.replies);
+            if (length < LedCmd::Overhead || length > IoEntity::BufferSize)
+                return passed + std::exchange(pipe.replies, {});
+            if (pipe.replies.size() < length)
+                break;
+            QByteArray reply = pipe.replies.left(length);
+            pipe.replies.remove(0, length);
+            spoilsFinishReply(reply, pipe.finishes);
+            passed += reply;
+        }
+        return passed;
+    }
+
     const quint16 m_cardPort;
-    const double m_faultRate;
-    const int m_maxDelayMs;
+    const Faults m_faults;
     QRandomGenerator m_random;
     quint16 m_port = 0;
     Descriptor m_stop;
@@ -273,8 +382,8 @@ private:
     std::thread m_thread;
 };
 
-LossyRelay::LossyRelay(quint16 cardPort, double faultRate, quint32 seed, int maxDelayMs)
-    : m_server(std::make_unique<Server>(cardPort, faultRate, seed, maxDelayMs))
+LossyRelay::LossyRelay(quint16 cardPort, const Faults& faults, quint32 seed)
+    : m_server(std::make_unique<Server>(cardPort, faults, seed))
 {
 }
 

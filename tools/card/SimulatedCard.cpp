@@ -222,8 +222,10 @@ private:
             reply = fault.payload;
 
         QByteArray frame = frameReply(command, reply);
-        if (fault.kind == Fault::Corrupt)
+        if (fault.kind == Fault::Corrupt && fault.offset < 0)
             frame.data()[m_random.bounded(frame.size())] ^= char(1 << m_random.bounded(8));
+        else if (fault.kind == Fault::Corrupt && fault.offset < frame.size())
+            frame.data()[fault.offset] ^= char(fault.bits);
         if (fault.kind == Fault::Delay || fault.kind == Fault::Repeat)
             m_lateReplies.insert({Clock::now() + std::chrono::milliseconds(fault.delayMs), {route, frame}});
         if (fault.kind == Fault::Delay || fault.kind == Fault::DropReply)

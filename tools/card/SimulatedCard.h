@@ -42,7 +42,7 @@ struct Fault
         /// The reply is held back until the card answers a command of another packet id, and goes just
         /// before that answer.
         Late,
-        /// One bit of the reply is wrong.
+        /// One bit of the reply is wrong, or the bits of the byte that the fault names.
         Corrupt,
         /// A sound frame carries the payload in place of the true one.
         Replace,
@@ -50,11 +50,16 @@ struct Fault
 
     static Fault refuse(quint8 status) { return {Refuse, 0, status}; }
     static Fault replace(const QByteArray& payload) { return {Replace, 0, 0, payload}; }
+    /// Turns over the \a bits of byte \a offset of the reply.
+    static Fault corrupt(int offset, quint8 bits) { return {Corrupt, 0, Failed, {}, offset, bits}; }
 
     Kind kind = None;
     int delayMs = 0;
     quint8 status = Failed;
     QByteArray payload = {};
+    /// Of a corrupted reply; by chance when negative.
+    int offset = -1;
+    quint8 bits = 0;
 };
 
 /// A controller card on real sockets and a real pseudo-terminal, served by a thread of its own.

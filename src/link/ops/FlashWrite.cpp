@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace {
 
@@ -223,6 +224,12 @@ bool LedScreen::cmdWriteFlashTcp(ProgressReceiver* receiver, int base, const QBy
 
 bool LedScreen::cmdFinishFlash(bool ok, quint32 checksum, qint64 dataLength)
 {
+    // A tree card takes the first TCP connection after the start for its stream of files, and would take a
+    // finish on one for more of the stream.
+    std::optional<BorrowedIoType> udp;
+    if (isRkxx() && m_connect.getActiveIoType() != IoTypeUdp)
+        udp.emplace(*this, IoTypeUdp);
+
     const ErrorCode earlierError = getErrorCode();
     const QByteArray length =
         m_cardType.isFullColorCard() ? toBytes(qint64_le(dataLength)) : u32Bytes(dataLength);

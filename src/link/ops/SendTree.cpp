@@ -106,7 +106,6 @@ private:
         }
 
         written = report(Finishing, Libstr::tr("Finishing...")) && written;
-        const BorrowedIoType udp(m_screen, IoTypeUdp);
         return concluded(finishFlash(m_screen, m_receiver, written, 0, written ? streamed : 0), failure);
     }
 

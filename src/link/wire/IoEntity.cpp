@@ -106,7 +106,9 @@ int IoEntity::recvData(int expectedTotal, const Sieve& sieve)
         if (stream == streams.end())
             stream = streams.insert(streams.end(), {sender, {}});
         stream->bytes += arrived;
-        if ((sieve && sieve(stream->bytes, false)) || totalSize(streams) >= qMin(expectedTotal, BufferSize))
+        // A sieve alone knows whether the bytes counted are what is wanted.
+        const bool isContent = sieve ? sieve(stream->bytes, false) : totalSize(streams) >= expectedTotal;
+        if (isContent || totalSize(streams) >= BufferSize)
             return keep();
     } while (!deadline.hasExpired());
 

@@ -46,11 +46,11 @@ public:
     /// The number of bytes written, or -1.
     int sendData(const QByteArray& data);
 
-    /// Fills the receive buffer, through \a sieve, until it holds \a expectedTotal bytes, the sieve is
-    /// content or the time-out has passed, which is no error with AnyLength. The sieve sees the bytes of each
-    /// sender apart, so that what one sent wrongly neither takes with it nor passes for what another sent;
-    /// what it leaves of them is put together in the order in which they began to come. The number of bytes
-    /// kept, or -1.
+    /// Fills the receive buffer until it holds \a expectedTotal bytes, or, with a \a sieve, until the sieve
+    /// is content; or until the buffer is full or the time-out has passed, which is no error with AnyLength.
+    /// The sieve sees the bytes of each sender apart, so that what one sent wrongly neither takes with it nor
+    /// passes for what another sent; what it leaves of them is put together in the order in which they began
+    /// to come. The number of bytes kept, or -1.
     int recvData(int expectedTotal, const Sieve& sieve = {});
 
     /// Discards whatever waits to be read.

@@ -86,8 +86,16 @@ bool ReplyCheck::sift(QByteArray& received, bool timeIsUp) const
         else
             start += length;
     }
-    return !received.isEmpty() && LedCmd(received).getHead().length == received.size()
-           && formatError(LedCmd(received)) == ERROR_NONE;
+
+    // A frame still coming may be a spoilt one whose length claims more than was sent: however many bytes
+    // are in, it ends no wait before it is whole and its sum has been checked.
+    const int frontLength = LedCmd(received).getHead().length;
+    if (received.size() < int(sizeof(LedCmdHead)) || received.size() < frontLength)
+        return false;
+    const bool isOneReply = received.size() == frontLength && formatError(LedCmd(received)) == ERROR_NONE;
+    const bool isAllExpected =
+        expectedPayload != AnyLength && received.size() >= expectedPayload + LedCmd::Overhead;
+    return isOneReply || isAllExpected;
 }
 
 ErrorCode ReplyCheck::run(const LedCmd& reply) const

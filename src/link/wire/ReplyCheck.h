@@ -30,8 +30,8 @@ struct ReplyCheck
 
     /// Takes out of \a received, with a log line each, the frames that fail their sum, which stand for
     /// nothing received, and the late replies to earlier requests. Once \a timeIsUp, so go the bytes that can
-    /// no longer become a whole frame. True when what is left is exactly one well-formed reply, so that there
-    /// is nothing more to wait for.
+    /// no longer become a whole frame. True when there is nothing more to wait for: what is left is exactly
+    /// one well-formed reply, or whole frames of at least the expected length, which the check will refuse.
     bool sift(QByteArray& received, bool timeIsUp) const;
 
     /// The format error, or else the card's refusal, with a log line for either.

@@ -62,6 +62,20 @@ TEST(Send, CardThatMayHaveMissedTheFinishIsToldToDropTheData)
         const QByteArray finish = sign.card.commands(CMD_FINISH_FLASH).value(0).payload;
         EXPECT_EQ(finish, QByteArray(finish.size(), '\0')) << "no checksum, no length";
     }
+
+    // A tree card over TCP answers the start too late. It takes the first TCP connection after the start for
+    // its stream of files, so a finish there would be lost in it.
+    {
+        Sign sign(TestCards::Rny, IoTypeTcp);
+        sign.beImpatient();
+        sign.card.fail(CMD_START_FLASH, {Fault::Delay, 2250});
+        EXPECT_FALSE(sign.send());
+        EXPECT_TRUE(sign.user.texts.contains("Error on start command: Recieve timeout"));
+        EXPECT_THAT(sign.finishes(), ElementsAre(0));
+        EXPECT_EQ(sign.card.commands(CMD_FINISH_FLASH).value(0).channel, card::Channel::Udp);
+        EXPECT_EQ(sign.card.state().transfer, card::Transfer::None);
+        EXPECT_EQ(sign.screen.getConnectParam().getActiveIoType(), IoTypeTcp);
+    }
 }
 
 TEST(Send, TakesNeitherALateNorASpoiltReplyForTheCardsAnswer)
@@ -92,6 +106,42 @@ TEST(Send, TakesNeitherALateNorASpoiltReplyForTheCardsAnswer)
     }
 }
 
+TEST(Send, WaitsPastAFinishReplyWhoseHeadIsSpoilt)
+{
+    // The two bytes of the length make the frame claim more than came, and so would end the wait before its
+    // sum was checked; any other byte spoils its sum. Each case waits out the time once, and no sound reply
+    // on loopback takes as long.
+    constexpr int SpoiltReplyTimeoutMs = 400;
+    const QVector<int> wholeHead{0, 1, 2, 3, 4, 5, 6, 7};
+    const QVector<int> length{0, 1};
+    const struct
+    {
+        quint16 model;
+        IoType type;
+        QVector<int> offsets;
+    } cases[] = {
+        {TestCards::Kind5, IoTypeUdp, wholeHead},
+        {TestCards::Kind5, IoTypeTcp, wholeHead},
+        {TestCards::Older, IoTypeUdp, length},
+        {TestCards::Rny, IoTypeTcp, length},
+    };
+    for (const auto& test : cases) {
+        for (const int offset : test.offsets) {
+            SCOPED_TRACE(testing::Message()
+                         << CardType(test.model).getName().toStdString() << " over "
+                         << (test.type == IoTypeTcp ? "TCP" : "UDP") << ", byte " << offset);
+            Sign sign(test.model, test.type);
+            sign.screen.setTimeout(SpoiltReplyTimeoutMs);
+            sign.card.fail(CMD_FINISH_FLASH, Fault::corrupt(offset, 0x01), 1);
+            const LogCapture log;
+            EXPECT_TRUE(sign.send());
+            expectSent(sign);
+            EXPECT_THAT(sign.finishes(), ElementsAre(Protocol::FinishOk, Protocol::FinishOk));
+            EXPECT_TRUE(log.contains("dropped 12 bytes of the reply"));
+        }
+    }
+}
+
 namespace {
 
 /// How the sends through a lossy relay ended.
@@ -99,37 +149,51 @@ struct Tally
 {
     int finished = 0;
     QStringList failures;
-    /// Sends that failed and whose card was left waiting for a finish, which got lost as well.
+    /// Sends whose card was left waiting for a finish, which got lost as well.
     int cardsLeftWaiting = 0;
     int datagrams = 0;
     int faults = 0;
+    int spoiltFinishReplies = 0;
+    /// For each card and transport, the sends that finished and those made.
+    QMap<QString, std::pair<int, int>> roads;
 };
 
-/// Each send goes to another card family, through a relay that spoils \a faultRate of the datagrams. A send
-/// either ends with the card showing the page or says that it failed.
+/// Each send goes to another card family, over UDP or TCP, through a relay that spoils \a faultRate of the
+/// datagrams and one in four of the finish's replies. A send either ends with the card showing the page or
+/// says that it failed.
 Tally sendThroughALossyRelay(double faultRate, int sends)
 {
     constexpr int TimeoutMs = 200;
+    constexpr double FinishReplyRate = 0.25;
     Tally tally;
     for (int seed = 1; seed <= sends; ++seed) {
         SCOPED_TRACE(seed);
-        Sign sign(std::array{TestCards::Older, TestCards::Kind5, TestCards::Rny}[seed % 3]);
-        const LossyRelay relay(sign.card.port(), faultRate, quint32(seed), TimeoutMs * 8 / 5);
+        const quint16 model = std::array{TestCards::Older, TestCards::Kind5, TestCards::Rny}[seed % 3];
+        const IoType type = seed / 3 % 2 ? IoTypeTcp : IoTypeUdp;
+        const QString road = CardType(model).getName() + (type == IoTypeTcp ? " over TCP" : " over UDP");
+        Sign sign(model, type);
+        const LossyRelay relay(sign.card.port(), {faultRate, FinishReplyRate, TimeoutMs * 8 / 5},
+                               quint32(seed));
         sign.screen.setCardAddress("127.0.0.1", relay.port());
         sign.screen.setTimeout(TimeoutMs);
-        if (sign.send(userWho(3))) {
+        const bool isSent = sign.send(userWho(3));
+        if (isSent) {
             expectSent(sign);
             ++tally.finished;
         } else {
             EXPECT_FALSE(sign.user.lastMessageOk || sign.user.lastText().contains("Success"))
                 << sign.user.lastText();
-            tally.failures += sign.user.lastText();
-            tally.cardsLeftWaiting += sign.card.state().transfer != card::Transfer::None;
+            tally.failures += QString("%1, seed %2: %3").arg(road).arg(seed).arg(sign.user.lastText());
         }
+        tally.cardsLeftWaiting += sign.card.state().transfer != card::Transfer::None;
+        auto& [finished, made] = tally.roads[road];
+        finished += isSent;
+        ++made;
+
         const LossyRelay::Counts counts = relay.counts();
-        const int faults = counts.dropped + counts.repeated + counts.delayed + counts.corrupted;
-        tally.faults += faults;
-        tally.datagrams += counts.passed + faults;
+        tally.faults += counts.faults();
+        tally.spoiltFinishReplies += counts.spoiltFinishReplies;
+        tally.datagrams += counts.passed + counts.faults();
     }
     return tally;
 }
@@ -143,17 +207,24 @@ TEST(Send, EndsIntactOrSaysSoThroughALossyNetwork)
         const Tally tally = sendThroughALossyRelay(faultRate, 3);
         EXPECT_GT(tally.finished, 0);
         EXPECT_GT(tally.faults, 0);
+        EXPECT_EQ(tally.cardsLeftWaiting, 0);
     }
 }
 
 // Takes minutes: --gtest_also_run_disabled_tests --gtest_filter=*ManySends*
 TEST(Send, DISABLED_ManySendsThroughALossyNetwork)
 {
+    constexpr int Sends = 84;
     for (const double faultRate : {0.02, 0.1}) {
-        const Tally tally = sendThroughALossyRelay(faultRate, 80);
-        std::printf("%g %% faults (%d of %d datagrams): %d of 80 sends finished, %d cards left waiting; "
-                    "failures:\n%s\n",
-                    faultRate * 100, tally.faults, tally.datagrams, tally.finished, tally.cardsLeftWaiting,
-                    qPrintable(tally.failures.join('\n')));
+        const Tally tally = sendThroughALossyRelay(faultRate, Sends);
+        std::printf(
+            "%g %% faults (%d of %d frames, %d of them finish replies spoilt): %d of %d sends finished, "
+            "%d cards left waiting\n",
+            faultRate * 100, tally.faults, tally.datagrams, tally.spoiltFinishReplies, tally.finished, Sends,
+            tally.cardsLeftWaiting);
+        for (auto road = tally.roads.cbegin(); road != tally.roads.cend(); ++road)
+            std::printf("  %s: %d of %d\n", qPrintable(road.key()), road->first, road->second);
+        std::printf("failures:\n%s\n", qPrintable(tally.failures.join('\n')));
+        EXPECT_EQ(tally.cardsLeftWaiting, 0);
     }
 }

@@ -92,17 +92,21 @@ TEST(ReplyCheck, WaitsOnPastLateAndSpoiltRepliesButNotPastStrangeOnes)
     const char* late = "0c00 0a 00 00 00 0100 04 06 2100";
     const char* spoilt = "0c00 0a 00 00 00 0100 03 07 2000";
     const char* strange = "0c00 0a 00 00 00 0100 01 09 2100";
+    // Its length claims a byte more than came, so its sum cannot be checked yet.
+    const char* spoiltLength = "0d00 0a 00 00 00 0100 03 07 2100";
     const struct
     {
         QByteArray received;
         bool timeIsUp;
-        bool isAnswer;
+        bool endsTheWait;
         QByteArray kept;
     } cases[] = {
         {hex(answer), false, true, hex(answer)},
         {hex(late) + hex(answer), false, true, hex(answer)},
         {hex(spoilt) + hex(late), false, false, {}},
-        {hex(strange), false, false, hex(strange)},
+        {hex(strange), false, true, hex(strange)},
+        {hex(spoiltLength), false, false, hex(spoiltLength)},
+        {hex(spoiltLength), true, false, {}},
         {hex(answer).left(7), false, false, hex(answer).left(7)},
         {hex(answer).left(7), true, false, {}},
         {hex(late) + hex("0300 0a00 0000 0100"), false, false, {}},
@@ -112,7 +116,7 @@ TEST(ReplyCheck, WaitsOnPastLateAndSpoiltRepliesButNotPastStrangeOnes)
     const ReplyCheck check{0, 7, 1, 2, earlier};
     for (const auto& test : cases) {
         QByteArray received = test.received;
-        EXPECT_EQ(check.sift(received, test.timeIsUp), test.isAnswer) << test.received.toHex().constData();
+        EXPECT_EQ(check.sift(received, test.timeIsUp), test.endsTheWait) << test.received.toHex().constData();
         EXPECT_EQ(received, test.kept) << test.received.toHex().constData();
     }
     EXPECT_EQ(check.run(LedCmd(hex(strange))), ERROR_CMD_FMT_BAD_TAIL);
