@@ -35,10 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check.earlierPids.set(quint8(check.pid - i));
 
     // The bytes come in as the receive loop reads them, a piece at a time until the buffer is full, and are
-    // sifted after each piece; the time may run out before the sieve is content. A broadcast is never
-    // content: it waits out its time, whatever came.
-    const int expectedTotal =
-        check.expectedPayload == AnyLength ? AnyLength : check.expectedPayload + LedCmd::Overhead;
+    // sifted after each piece: the sieve alone ends the wait, or a full buffer. The time may run out before
+    // the sieve is content. A broadcast is never content: it waits out its time, whatever came.
     QByteArray received;
     bool content = false;
     for (int start = 0; start < bytes.size() && !content;) {
@@ -46,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         received += bytes.mid(start, length);
         start += length;
         content = (check.sift(received, false) && !(choice & ReplyByBroadcast))
-                  || received.size() >= qMin(expectedTotal, IoEntity::BufferSize);
+                  || received.size() >= IoEntity::BufferSize;
     }
     if (!content && choice & ReplyTimeIsUp)
         check.sift(received, true);
