@@ -115,11 +115,13 @@ QMessageBox::StandardButton questionBox(QWidget* parent, const QString& title, c
     return showMessageBox(parent, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, title, text);
 }
 
-void openOrTellWhere(QWidget* parent, const QUrl& url, const QString& title, const QString& text)
+void openOrTellWhere(QWidget* parent, const QUrl& url, const QString& title, const QString& text,
+                     const char* failureLog)
 {
     const QPointer<QWidget> guarded(parent);
     openUrl(url, [=](const QString& reason) {
-        logFormatStr2(LogError, "open Url error: %s: %s", url.toString(), reason);
+        logFormatStr(LogError, failureLog, url.toString());
+        logFormatStr(LogWarning, "%s", reason);
         messageBox(false, guarded ? guarded.data() : QApplication::activeWindow(), title,
                    text.arg(url.toDisplayString(QUrl::PreferLocalFile)));
     });
@@ -128,5 +130,6 @@ void openOrTellWhere(QWidget* parent, const QUrl& url, const QString& title, con
 void openHelpPage(QWidget* parent, const QString& page)
 {
     openOrTellWhere(parent, QUrl(helpUrl(page)), str::tr("User Manual"),
-                    str::tr("No web browser opened the help page. You can open it by hand: %1"));
+                    str::tr("No web browser opened the help page. You can open it by hand: %1"),
+                    "open help Url error: %s");
 }

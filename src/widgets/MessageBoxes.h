@@ -24,8 +24,10 @@ QMessageBox::StandardButton questionBox(QWidget* parent, const QString& title, c
 
 /// Opens \a url in the program that the desktop has for it, without waiting. When none opened it, a
 /// warning titled \a title says \a text, whose %1 is where the page or folder lies, so that the user can
-/// open it by hand; by then \a parent may be gone, and the box is shown without it.
-void openOrTellWhere(QWidget* parent, const QUrl& url, const QString& title, const QString& text);
+/// open it by hand; by then \a parent may be gone, and the box is shown without it. The error log gets
+/// \a failureLog with the address in the place of its %s, then the reason.
+void openOrTellWhere(QWidget* parent, const QUrl& url, const QString& title, const QString& text,
+                     const char* failureLog = "open Url error: %s");
 
 /// Opens a help page ("Help1", "Help2") in the user's web browser, or says where it lies.
 void openHelpPage(QWidget* parent, const QString& page);
