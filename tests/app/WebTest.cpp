@@ -149,7 +149,7 @@ TEST_F(Update, ANewerVersionIsOfferedAndTheSameIsTheLatest)
     EXPECT_EQ(server.requests()[0].headers.value("user-agent"), "LumetraKve_2.4.1c(win32)");
 }
 
-TEST_F(Update, AYesOpensTheAddressAndAFailureToIsLogged)
+TEST_F(Update, AYesOpensTheAddressAndLogsAFailureToOpenIt)
 {
     offer(241);
     for (const int exitCode : {0, 3}) {
