@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <limits>
 #include <random>
 
 namespace {
@@ -32,14 +33,17 @@ void fillTable(LedTablePage& page, int generation)
     page.setTableModified();
 }
 
-/// Saves the project again and again, each time with new cells, until it is killed.
-[[noreturn]] void keepSaving(LedProject& project, LedTablePage& page, const QString& path)
+/// In a child: saves the project \a saves times, each time with new cells, and ends; killed, if ever, on
+/// the way. A save that fails ends it with 1.
+[[noreturn]] void saveAndEnd(LedProject& project, LedTablePage& page, const QString& path,
+                             int saves = std::numeric_limits<int>::max())
 {
-    for (int generation = 1;; ++generation) {
+    for (int generation = 1; generation <= saves; ++generation) {
         fillTable(page, generation);
         if (!project.saveToFile(path))
             _exit(1);
     }
+    _exit(0);
 }
 
 /// How long a save takes in a child like those that are killed, measured now: on a loaded machine or
@@ -50,14 +54,8 @@ std::chrono::microseconds timeOfASave(LedProject& project, LedTablePage& page, c
     constexpr int Saves = 3;
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
-    if (child == 0) {
-        for (int generation = 1; generation <= Saves; ++generation) {
-            fillTable(page, generation);
-            if (!project.saveToFile(path))
-                _exit(1);
-        }
-        _exit(0);
-    }
+    if (child == 0)
+        saveAndEnd(project, page, path, Saves);
     int status = 0;
     if (child == -1 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return {};
@@ -101,7 +99,7 @@ TEST(KilledSave, NeverLeavesAProjectOrTableThatDoesNotLoad)
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0)
-            keepSaving(tree.project, page, path);
+            saveAndEnd(tree.project, page, path);
         usleep(useconds_t(delayMicroseconds(random)));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
