@@ -872,6 +872,10 @@
         <source>The file is damaged or in a format that cannot be read.</source>
         <translation>Berkas ini rusak atau formatnya tidak dapat dibaca.</translation>
     </message>
+    <message>
+        <source>The disk is full: the export needs %1 and the disk has %2 for it.</source>
+        <translation>Disk penuh: ekspor memerlukan %1, sedangkan disk hanya punya %2 untuknya.</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

@@ -872,6 +872,10 @@
         <source>The file is damaged or in a format that cannot be read.</source>
         <translation>Dosya bozuk veya okunamayan bir biçimde.</translation>
     </message>
+    <message>
+        <source>The disk is full: the export needs %1 and the disk has %2 for it.</source>
+        <translation>Disk dolu: dışa aktarma %1 gerektiriyor, diskte bunun için %2 var.</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

@@ -872,6 +872,10 @@
         <source>The file is damaged or in a format that cannot be read.</source>
         <translation>该文件已损坏，或其格式无法读取。</translation>
     </message>
+    <message>
+        <source>The disk is full: the export needs %1 and the disk has %2 for it.</source>
+        <translation>磁盘已满：导出需要 %1，而磁盘只能为它提供 %2。</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

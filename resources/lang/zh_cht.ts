@@ -872,6 +872,10 @@
         <source>The file is damaged or in a format that cannot be read.</source>
         <translation>該檔案已損壞，或其格式無法讀取。</translation>
     </message>
+    <message>
+        <source>The disk is full: the export needs %1 and the disk has %2 for it.</source>
+        <translation>磁碟已滿：匯出需要 %1，而磁碟只能為它提供 %2。</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

@@ -82,9 +82,13 @@ void DlgProgress::at_timeout()
     m_succeeded = runOperation();
     m_running = false;
 
-    if (m_cancelled)
+    // A cancel that came once the card had taken the data, or the export was on the disk, changed nothing:
+    // the dialog stays with the result, or the user would have to guess what the sign or the disk holds.
+    if (m_cancelled && m_succeeded)
+        logText(LogInfo, "the cancel came too late: the operation had finished.");
+    if (m_cancelled && !m_succeeded)
         reject();
-    else if (m_mode == MODE_SEND && m_succeeded && m_autoClose)
+    else if (m_mode == MODE_SEND && m_succeeded && m_autoClose && !m_cancelled)
         accept();
     else if (m_ui->btn_ok->isVisible())
         m_ui->btn_ok->setFocus();
@@ -135,8 +139,11 @@ void DlgProgress::done(int result)
 {
     m_startTimer.stop();
     if (m_running) {
-        m_cancelled = true;
-        m_ui->btn_cancel->setEnabled(false);
+        // Past the point of no return the operation is not told: it finishes, and says so.
+        if (m_cancellable) {
+            m_cancelled = true;
+            m_ui->btn_cancel->setEnabled(false);
+        }
     } else {
         QDialog::done(result);
     }
@@ -203,7 +210,7 @@ QString DlgProgress::askPassword(bool pump, const QString& prompt)
 
 void DlgProgress::setButtons(bool, bool ok, bool cancel)
 {
-
+    m_cancellable = cancel;
     m_ui->btn_help->hide();
     m_ui->btn_ok->setVisible(ok);
     m_ui->btn_cancel->setVisible(cancel);

@@ -19,8 +19,9 @@ enum ProgressMode { MODE_SEND = 1, MODE_SEARCH = 2, MODE_WRITE_USB = 3, MODE_REA
 /// Runs one long controller operation of a screen, half a second after it opens, and shows its progress.
 ///
 /// The operation runs on this thread and lets events in between its steps. Every way of closing the dialog
-/// meanwhile only cancels: it stays modal until the operation has returned, so nothing can take the screen
-/// away.
+/// meanwhile only cancels, and does nothing while the operation shows no Cancel: it stays modal until the
+/// operation has returned, so nothing can take the screen away. A cancel that came too late to stop an
+/// operation that then succeeded leaves the dialog open on its result.
 class DlgProgress : public QDialog, public ProgressReceiver
 {
     Q_OBJECT
@@ -70,6 +71,7 @@ private:
     bool m_autoClose;
     QTimer m_startTimer;
     bool m_running = false;
+    bool m_cancellable = true; ///< while the operation shows Cancel
     bool m_cancelled = false;
     bool m_succeeded = false;
 };

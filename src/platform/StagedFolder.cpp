@@ -1,7 +1,11 @@
 #include "platform/StagedFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QStorageInfo>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -34,6 +38,23 @@ QString rename(const QString& from, const QString& to)
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return {};
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(from), qt_error_string(errno));
+}
+
+/// The bytes of the disk that the entry and, for a folder, all below it take; a link counts as itself.
+qint64 bytesOnDisk(const QString& path)
+{
+    struct stat status
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return 0;
+    qint64 bytes = qint64(status.st_blocks) * 512;
+    if (!S_ISDIR(status.st_mode))
+        return bytes;
+    QDirIterator below(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (below.hasNext())
+        bytes += bytesOnDisk(below.next());
+    return bytes;
 }
 
 QString cannotRemove(const QString& path)
@@ -85,5 +106,34 @@ WriteResult StagedFolder::commit()
     m_committed = true;
     // What stays of it is cleared by the next run.
     remove(earlier);
+    return {};
+}
+
+qint64 StagedFolder::bytesFree() const
+{
+    return QStorageInfo(m_path).bytesAvailable();
+}
+
+qint64 StagedFolder::blockSize() const
+{
+    return qMax(1, QStorageInfo(m_path).blockSize());
+}
+
+qint64 StagedFolder::bytesOfTarget() const
+{
+    qint64 bytes = 0;
+    for (const QString& path : {m_target, earlierPathFor(m_target)}) {
+        if (lies(path))
+            bytes += bytesOnDisk(path);
+    }
+    return bytes;
+}
+
+WriteResult StagedFolder::giveUpTarget()
+{
+    for (const QString& path : {m_target, earlierPathFor(m_target)}) {
+        if (!remove(path))
+            return {WriteResult::WriteFailed, cannotRemove(path)};
+    }
     return {};
 }

@@ -33,6 +33,14 @@ public:
     /// stays as it was.
     WriteResult commit();
 
+    /// What the disk offers the new folder now: bytes free for this user, and the size of its blocks.
+    qint64 bytesFree() const;
+    qint64 blockSize() const;
+    /// The bytes that removing the earlier folder would free.
+    qint64 bytesOfTarget() const;
+    /// Removes the earlier folder now, for the room it takes; commit() then only renames.
+    WriteResult giveUpTarget();
+
 private:
     QString m_target;
     QString m_path;

@@ -9,11 +9,15 @@
 #include "model/ILedScreen.h"
 #include "screen/card/CardType.h"
 #include "screen/codec/ConfigXml.h"
+#include "screen/compiler/DiskExport.h"
 #include "screen/config/CardConfig.h"
 
 #include <QJsonObject>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
+#include <optional>
 
 class ByteList;
 class FirmwareObserver;
@@ -352,11 +356,20 @@ public:
     int getOffsetAreaSize() const;
 
     // These write what the last prepare made sendable. A failure, but not a cancel, sets the error code.
-    /// Returns where the data stream starts in the file; 0 on failure.
-    qint64 writeSendFile(ProgressReceiver* receiver, int base, const QString& path, const SendParam& param);
+    /// Returns where the data stream starts in the file; 0 on failure. \a beforeWriting learns the file's
+    /// size once the programs are compiled, and may give up before a byte is written.
+    qint64 writeSendFile(ProgressReceiver* receiver, int base, const QString& path, const SendParam& param,
+                         const std::function<bool(qint64 fileSize)>& beforeWriting = {});
     /// Writes the tree into \a folder, or streams it over the open connection. Returns its length; 0 on
     /// failure.
     qint64 writeRkxxFolder(const QString& folder, SendContext& context);
+    /// What writeRkxxFolder would write into a folder, counted without writing; empty when the tree cannot
+    /// be made.
+    std::optional<ExportFiles> measureRkxxFolder(const SendContext& context);
+    /// What writeUsbFiles writes beside a data file of \a dataFileSize, and that file itself.
+    ExportFiles usbFiles(qint64 dataFileSize, bool withWifi) const;
+    /// What writeRkxxUsbFiles writes.
+    ExportFiles rkxxUsbFiles(const SendParam& param) const;
     /// The files that lie beside the data file on a USB disk. A card does without them, so a failure is only
     /// logged, and the result is always 1.
     int writeUsbFiles(const QString& folder, bool withWifi, const QString& dataPath);

@@ -1,22 +1,18 @@
 #include "app/SystemUtils.h"
 #include "mainwin/DlgProgress.h"
+#include "mainwin/ExportFixture.h"
 #include "mainwin/usb/DlgUDisk.h"
 #include "model/LibConfig.h"
 #include "pages/media/LedImagePage.h"
 #include "platform/StagedFolder.h"
-#include "support/CompiledScreen.h"
 #include "support/Files.h"
-#include "support/FolderDrives.h"
 #include "support/Printers.h"
 #include "support/RunningCard.h"
-#include "support/Shell.h"
 #include "support/Ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -25,37 +21,6 @@
 #include <gmock/gmock.h>
 
 namespace {
-
-/// Every entry below \a folder by its path there, with a digest of its content; links are named, not
-/// followed.
-QStringList filesBelow(const QString& folder)
-{
-    QStringList files;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QString path = entries.next();
-        const QFileInfo entry = entries.fileInfo();
-        const QString content =
-            entry.isSymLink() ? "-> " + entry.symLinkTarget()
-            : entry.isDir()   ? QString("/")
-                              : QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha1).toHex();
-        files += QDir(folder).relativeFilePath(path) + ' ' + content;
-    }
-    files.sort();
-    return files;
-}
-
-class Operation : public testing::Test
-{
-protected:
-    Operation() { m_sign.addPage(m_sign.addWindow(m_sign.addProgram(), {}), 40); }
-
-    Shell m_shell;
-    CompiledScreen m_sign{CardClass::Standard};
-    FolderDrives m_drives;
-    ModalAnswers m_answers;
-};
 
 TEST_F(Operation, OnlyASendThatSucceededClosesByItself)
 {
@@ -237,7 +202,7 @@ TEST_F(Operation, OnlyADiskThatCannotBeFlushedStaysIn)
     DlgUDisk dialog(m_sign.screen, nullptr);
     dialog.show();
     m_drives.flushFails = true;
-    m_answers.expect(confirmWhenDone("Finish writing")).expectMessage("Write data error");
+    m_answers.expect(confirmWhenDone("Write data error"));
     click(dialog, "btn_save");
     EXPECT_EQ(m_drives.all().size(), 1);
 

@@ -38,3 +38,24 @@ private:
     QString m_path;
     QFileDevice::Permissions m_previous;
 };
+
+/// While one lives, a file system of its own that holds \a bytes lies on \a folder, which must be empty.
+/// Where Sandbox::hasPrivateMounts() is false, none can be mounted.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString& folder, qint64 bytes);
+    ~SmallDisk();
+    Q_DISABLE_COPY_MOVE(SmallDisk)
+
+    explicit operator bool() const { return m_mounted; }
+
+    /// Gives the disk another size, which must hold what it holds.
+    bool resize(qint64 bytes);
+    /// Bytes of the disk that hold files.
+    qint64 bytesUsed() const;
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};

@@ -27,6 +27,14 @@ void FolderDrives::pullOut(const QString& path)
     rescan();
 }
 
+bool FolderDrives::flush(const QString& path)
+{
+    ++flushes;
+    if (whileFlushing)
+        whileFlushing();
+    return !flushFails && m_drives.contains(path);
+}
+
 bool FolderDrives::release(const Drive& drive)
 {
     if (!ejectFails)

@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <functional>
+
 /// While one lives, the program's drives are plain folders that the test plugs in and pulls out. Ejecting
 /// one takes it off the list and leaves its files.
 class FolderDrives : public Drives
@@ -18,9 +20,12 @@ public:
     void pullOut(const QString& path);
 
     QList<Drive> all() const override { return m_drives.values(); }
-    bool flush(const QString& path) override { return !flushFails && m_drives.contains(path); }
+    bool flush(const QString& path) override;
 
     bool flushFails = false;
+    int flushes = 0;
+    /// Runs in each flush, as the user's clicks and keys do while a slow disk takes its data.
+    std::function<void()> whileFlushing;
     bool ejectFails = false;
 
 protected:

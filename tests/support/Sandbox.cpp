@@ -7,6 +7,7 @@
 #include <net/if.h>
 #include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 namespace {
 
 bool privateNetwork = false;
+bool privateMounts = false;
 
 bool writeProcFile(const char* path, const QByteArray& line)
 {
@@ -44,6 +46,12 @@ bool raiseLoopback()
     return raised;
 }
 
+// What the process mounts stays its own, and goes with it.
+bool enterMountNamespace()
+{
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
 // Without this a read-only folder would not stop root from writing.
 void obeyFilePermissions()
 {
@@ -71,10 +79,16 @@ Sandbox::Sandbox()
         qunsetenv(name);
 
     privateNetwork = enterNetworkNamespace() && raiseLoopback();
+    privateMounts = enterMountNamespace();
     obeyFilePermissions();
 }
 
 bool Sandbox::hasPrivateNetwork()
 {
     return privateNetwork;
+}
+
+bool Sandbox::hasPrivateMounts()
+{
+    return privateMounts;
 }

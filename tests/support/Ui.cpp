@@ -166,16 +166,19 @@ void ModalAnswers::lookForDialog()
     m_expected.pop_front();
 }
 
-std::function<void(QDialog&)> confirmWhenDone(const QString& text, const QString& button)
+std::function<void(QDialog&)> confirmWhenDone(const QString& text, const QString& button,
+                                              std::function<void()> look)
 {
-    return [text, button](QDialog& dialog) {
+    return [text, button, look](QDialog& dialog) {
         auto* watch = new QTimer(&dialog);
-        QObject::connect(watch, &QTimer::timeout, &dialog, [&dialog, watch, text, button] {
+        QObject::connect(watch, &QTimer::timeout, &dialog, [&dialog, watch, text, button, look] {
             if (!child(dialog, "btn_ok").isVisible())
                 return;
             watch->stop();
             const QString shown = child<QLabel>(dialog, "lb_msg").text();
             EXPECT_TRUE(shown.contains(text)) << shown;
+            if (look)
+                look();
             click(dialog, button);
         });
         watch->start(10);

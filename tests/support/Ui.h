@@ -45,8 +45,9 @@ int textFieldWidth(const QLineEdit& field);
 /// Deals with the modal dialogs that open while it lives, in the order of the expectations. A dialog
 /// that was not expected is rejected and fails the test, and so does an expectation that is left over.
 /// For ModalAnswers::expect: presses OK, or \a button, once a progress dialog has ended with a message that
-/// contains \a text.
-std::function<void(QDialog&)> confirmWhenDone(const QString& text, const QString& button = "btn_ok");
+/// contains \a text; \a look runs just before, while the dialog says so.
+std::function<void(QDialog&)> confirmWhenDone(const QString& text, const QString& button = "btn_ok",
+                                              std::function<void()> look = {});
 
 class ModalAnswers
 {

@@ -8,6 +8,8 @@
 #include "model/Libstr.h"
 #include "screen/LedScreen.h"
 
+#include <QLocale>
+
 namespace {
 
 // Positions of the progress bar.
@@ -139,6 +141,8 @@ bool SendRun::announce(const QString& sendText)
 
 bool SendRun::close(bool succeeded)
 {
+    if (succeeded && m_param.disk)
+        succeeded = completeDisk();
     if (succeeded) {
         reportFinal(m_progressMax);
         progressShow(m_receiver, m_param.toDisk ? Libstr::tr("Finish writing") : Libstr::tr("Send finished"),
@@ -147,6 +151,51 @@ bool SendRun::close(bool succeeded)
     m_screen.prepare(true, true);
     progressButtons(m_receiver, succeeded ? ProgressButtons::Ended : ProgressButtons::Failed);
     return succeeded;
+}
+
+bool SendRun::makeDiskRoom(int pos, const ExportFiles& files)
+{
+    if (!m_param.disk)
+        return true;
+    if (!report(pos))
+        return false;
+
+    const ExportRoom room = m_param.disk->makeRoom(files);
+    switch (room.verdict) {
+    case ExportRoom::Beside:
+        return true;
+    case ExportRoom::InPlaceOfEarlier:
+        // The disk has no export now; a cancel would leave it so.
+        progressButtons(m_receiver, ProgressButtons::TooLateToCancel);
+        return true;
+    case ExportRoom::TooLittle:
+        break;
+    }
+    m_screen.setErrorCode(ERROR_FILE_WRITE);
+    const QLocale locale;
+    const auto size = [&](qint64 bytes) {
+        return locale.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    };
+    progressShow(m_receiver,
+                 Libstr::tr("Write data error") + ':'
+                     + Libstr::tr("The disk is full: the export needs %1 and the disk has %2 for it.")
+                           .arg(size(room.needed), size(room.offered)),
+                 false);
+    return false;
+}
+
+bool SendRun::completeDisk()
+{
+    if (!report(m_progressMax - 1))
+        return false;
+    // Once the new export begins to take the earlier one's place, a cancel could only leave neither.
+    progressButtons(m_receiver, ProgressButtons::TooLateToCancel);
+    reportFinal(m_progressMax - 1, Libstr::tr("Finishing..."));
+    if (m_param.disk->complete())
+        return true;
+    libLog(LogError, "ERROR: the export cannot be put in place: " + m_param.disk->failureText());
+    m_screen.setErrorCode(ERROR_FILE_WRITE);
+    return failToWrite();
 }
 
 bool SendRun::report(int pos, const QString& text) const

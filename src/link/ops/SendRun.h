@@ -2,6 +2,7 @@
 
 #include "link/wire/ErrorCode.h"
 #include "link/wire/ProgressReceiver.h"
+#include "screen/compiler/DiskExport.h"
 #include "screen/compiler/SendParam.h"
 
 class LedScreen;
@@ -22,8 +23,12 @@ protected:
     bool render();
     /// Reports what is about to be sent or written; \a sendText stands for a send.
     bool announce(const QString& sendText);
-    /// Shows the result, and renders for the display again.
+    /// Shows the result, and renders for the display again. An export is put in place first.
     bool close(bool succeeded);
+
+    /// Before the first file of an export is written: the last moment at which a cancel keeps the disk's
+    /// earlier export. False when the user cancelled or the disk is too small, which it says.
+    bool makeDiskRoom(int pos, const ExportFiles& files);
 
     bool report(int pos, const QString& text = {}) const;
     /// For when it is too late to cancel, or the run is over anyway.
@@ -50,6 +55,8 @@ protected:
 
 private:
     bool readVersion();
+    /// Puts a whole export in place, so that it is on the disk before the user reads that it is.
+    bool completeDisk();
 
     const int m_progressMax;
 };

@@ -97,7 +97,16 @@ private:
             QDir().mkpath(m_param.folder);
 
         const QString path = m_param.filePath();
-        const qint64 headLength = m_screen.writeSendFile(m_receiver, Compiling, path, m_param);
+        bool roomMade = true;
+        std::function<bool(qint64)> makeRoom;
+        if (m_param.disk) {
+            makeRoom = [&](qint64 fileSize) {
+                return roomMade = makeDiskRoom(Compiled, m_screen.usbFiles(fileSize, m_param.withWifi));
+            };
+        }
+        const qint64 headLength = m_screen.writeSendFile(m_receiver, Compiling, path, m_param, makeRoom);
+        if (headLength == 0 && !roomMade)
+            return false;
         if (headLength == 0)
             return m_param.toDisk ? failToWrite() : failAt(Libstr::tr("Compile data error"));
         if (!report(Compiled))

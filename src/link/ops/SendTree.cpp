@@ -69,6 +69,14 @@ private:
         SendContext context = makeContext();
         if (!report(Streaming))
             return false;
+        if (m_param.disk) {
+            std::optional<ExportFiles> files = m_screen.measureRkxxFolder(context);
+            if (!files)
+                return failToSend();
+            *files += m_screen.rkxxUsbFiles(m_param);
+            if (!makeDiskRoom(Streaming, *files))
+                return false;
+        }
         QString failure;
         if (m_screen.writeRkxxFolder(folder, context) == 0)
             failure = sendFailureText();

@@ -26,8 +26,11 @@ void progressShow(ProgressReceiver* receiver, const QString& text, bool ok)
 
 void progressButtons(ProgressReceiver* receiver, ProgressButtons buttons)
 {
-    if (receiver) {
+    if (!receiver)
+        return;
+    if (buttons == ProgressButtons::TooLateToCancel)
+        receiver->setButtons(false, false, false);
+    else
         receiver->setButtons(buttons == ProgressButtons::Failed, buttons != ProgressButtons::Running,
                              buttons != ProgressButtons::OkOnly);
-    }
 }

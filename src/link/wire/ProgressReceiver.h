@@ -40,7 +40,9 @@ inline constexpr char UserCancelText[] = "User cancel";
 
 void progressShow(ProgressReceiver* receiver, const QString& text, bool ok);
 
-/// Cancel alone; OK and Cancel; those and Help; OK alone.
-enum class ProgressButtons { Running, Ended, Failed, OkOnly };
+/// Cancel alone; OK and Cancel; those and Help; OK alone; none, while the operation runs past the point where
+/// stopping it would leave less than either finishing or never starting, so that no close of the window
+/// counts as a cancel.
+enum class ProgressButtons { Running, Ended, Failed, OkOnly, TooLateToCancel };
 
 void progressButtons(ProgressReceiver* receiver, ProgressButtons buttons);

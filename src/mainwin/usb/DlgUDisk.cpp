@@ -10,9 +10,8 @@
 #include "mainwin/DlgProgress.h"
 #include "mainwin/usb/DlgWifiUdisk.h"
 #include "mainwin/usb/PromptCodes.h"
+#include "mainwin/usb/UsbExport.h"
 #include "model/Libstr.h"
-#include "platform/AtomicFile.h"
-#include "platform/StagedFolder.h"
 #include "platform/drives/Drives.h"
 #include "screen/LedScreen.h"
 #include "screen/codec/WifiText.h"
@@ -119,12 +118,13 @@ void DlgUDisk::at_driver_change()
     refreshDriveList();
 }
 
-SendParam DlgUDisk::exportParam(const QString& folder) const
+SendParam DlgUDisk::exportParam(UsbExport& target) const
 {
     // The Wi-Fi file is not asked for: it takes this dialog's values, not the screen's.
     SendParam param;
-    param.folder = folder;
+    param.folder = target.folder();
     param.toDisk = true;
+    param.disk = &target;
     param.withBrightness = m_ui->cb_bright->isChecked();
     param.withOnOff = m_ui->cmb_power->currentIndex() != NoPowerChange;
     param.withPanelParams = m_ui->cb_panelparam->isChecked();
@@ -141,48 +141,36 @@ void DlgUDisk::on_btn_save_clicked()
     if (drive.isEmpty())
         return;
     const bool eject = m_ui->cb_eject->isChecked();
-    if (!exportTo(QDir(drive).filePath("LUMETRA")))
-        return;
-    if (!Drives::instance().flush(drive))
-        return warnOfWriteError(errorCodeText(ERROR_FILE_WRITE));
-    if (eject && ejectDrive(drive))
+    if (exportTo(drive) && eject && ejectDrive(drive))
         refreshDriveList();
 }
 
-bool DlgUDisk::exportTo(const QString& target)
+bool DlgUDisk::exportTo(const QString& drive)
 {
-    // The disk keeps its earlier export until the new one is whole: a card would find nothing there.
-    StagedFolder folder(target);
-    if (!folder) {
-        logFormatStr(LogError, "ERROR: cannot export: %s", folder.errorText());
+    // The disk keeps its earlier export until the new one is whole: a card would find nothing there. The new
+    // one is in place and on the disk before the progress dialog says that it is finished.
+    UsbExport target(drive,
+                     m_ui->cb_wifi->isChecked() ? std::optional(buildWifiFileText(m_wifi)) : std::nullopt);
+    if (!target) {
+        logFormatStr(LogError, "ERROR: cannot export: %s", target.failureText());
         warnOfWriteError(errorCodeText(ERROR_FILE_WRITE));
         return false;
     }
 
-    // A failure has been shown there; the user who has read it with OK still gets the rest. An export that
-    // was finished is kept however the user closes the dialog that says so.
-    DlgProgress progress(m_screen, MODE_WRITE_USB, this, false, exportParam(folder.path() + '/'));
+    DlgProgress progress(m_screen, MODE_WRITE_USB, this, false, exportParam(target));
     const bool readWithOk = progress.exec() == QDialog::Accepted;
-    if (progress.succeeded() && !putInPlace(folder))
+    // A finished export is on the disk however the dialog that says so was closed, and a Cancel that came
+    // too late changed nothing.
+    if (progress.succeeded())
+        return true;
+    // A failure has been shown there; the user who has read it with OK still gets the disk out, unless it
+    // would not take what was written.
+    if (!readWithOk || target.flushFailed())
         return false;
-    return readWithOk;
-}
-
-bool DlgUDisk::putInPlace(StagedFolder& folder)
-{
-    // The card does without the file, as it does without the others beside its data.
-    if (m_ui->cb_wifi->isChecked()) {
-        const WriteResult written =
-            writeFileAtomically(folder.path() + "/Wi-Fi.txt", buildWifiFileText(m_wifi));
-        if (!written)
-            logFormatStr(LogWarning, "ERROR: cannot write Wi-Fi.txt: %s", written.errorText);
-    }
-    if (const WriteResult placed = folder.commit(); !placed) {
-        logFormatStr(LogError, "ERROR: cannot put the export in place: %s", placed.errorText);
-        warnOfWriteError(errorCodeText(ERROR_FILE_WRITE));
-        return false;
-    }
-    return true;
+    if (Drives::instance().flush(drive))
+        return true;
+    warnOfWriteError(errorCodeText(ERROR_FILE_WRITE));
+    return false;
 }
 
 void DlgUDisk::warnOfWriteError(const QString& reason)

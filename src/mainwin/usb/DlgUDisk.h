@@ -8,7 +8,7 @@
 #include <memory>
 
 class LedScreen;
-class StagedFolder;
+class UsbExport;
 struct SendParam;
 
 namespace Ui {
@@ -39,12 +39,10 @@ private:
     void addPromptCodes();
     void refreshDriveList();
     void at_driver_change();
-    SendParam exportParam(const QString& folder) const;
-    /// Returns whether the disk is to be flushed and ejected: not when the user closed the progress dialog
-    /// otherwise than with OK, nor when the export could not take the earlier one's place.
-    bool exportTo(const QString& target);
-    /// Adds what this dialog writes itself to a whole export, and lets it take the earlier one's place.
-    bool putInPlace(StagedFolder& folder);
+    SendParam exportParam(UsbExport& target) const;
+    /// Returns whether the disk may be ejected: after an export that is on the disk, or a failure that the
+    /// user has read with OK, unless the disk did not take what was written.
+    bool exportTo(const QString& drive);
     void warnOfWriteError(const QString& reason);
 
     std::unique_ptr<Ui::DlgUDisk> m_ui;

@@ -239,3 +239,20 @@ qint64 LedScreen::writeRkxxFolder(const QString& folder, SendContext& context)
         mark = {context.hostText, context.macText};
     return FolderTreeWriter(*this, *sink).write(mark) ? context.sent : 0;
 }
+
+std::optional<ExportFiles> LedScreen::measureRkxxFolder(const SendContext& context)
+{
+    // Nobody is told of the progress of a count.
+    SendContext counting = context;
+    counting.receiver = nullptr;
+    SizingSink sink(*this, counting);
+
+    std::optional<HostMark> mark;
+    if (!context.hostText.isEmpty())
+        mark = {context.hostText, context.macText};
+    if (!FolderTreeWriter(*this, sink).write(mark))
+        return std::nullopt;
+    ExportFiles files = sink.files();
+    ++files.folders; // the tree's own
+    return files;
+}

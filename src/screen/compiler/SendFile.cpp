@@ -132,12 +132,15 @@ void logUnless(const WriteResult& result, const QString& logText)
         libLog(LogWarning, logText);
 }
 
+QByteArray readmeText()
+{
+    return "Warning: this folder saved data with Lumetra , Do not modify any data !\r\n" + QByteArray(61, '-')
+           + "\r\n警告，该目录内保存了显示屏播放数据，请勿修改任何内容！";
+}
+
 WriteResult writeReadme(const QString& folder)
 {
-    const QByteArray text = "Warning: this folder saved data with Lumetra , Do not modify any data !\r\n"
-                            + QByteArray(61, '-')
-                            + "\r\n警告，该目录内保存了显示屏播放数据，请勿修改任何内容！";
-    return writeFileAtomically(folder + "Readme.txt", text);
+    return writeFileAtomically(folder + "Readme.txt", readmeText());
 }
 
 void writeSizeNamedCopy(const LedScreen& screen, const QString& folder, const QString& dataPath)
@@ -172,7 +175,7 @@ void writeWifiFile(const LedScreen& screen, const QString& folder)
 } // namespace
 
 qint64 LedScreen::writeSendFile(ProgressReceiver* receiver, int base, const QString& path,
-                                const SendParam& param)
+                                const SendParam& param, const std::function<bool(qint64)>& beforeWriting)
 {
     if (isRkxx()) {
         libLog(LogError, "ERROR: this function should't be called.#106");
@@ -202,6 +205,8 @@ qint64 LedScreen::writeSendFile(ProgressReceiver* receiver, int base, const QStr
     libLogFormat(LogInfo, "all program content len:%d", length);
 
     const QByteArray head = sendFileHead(*this, param, length);
+    if (beforeWriting && !beforeWriting(head.size() + length))
+        return 0;
     const auto write = [&](QFileDevice& file) {
         const auto writesWhole = [&](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); };
         return writesWhole(head) && writesWhole(data)
@@ -219,6 +224,28 @@ int LedScreen::writeUsbFiles(const QString& folder, bool withWifi, const QString
         writeWifiFile(*this, folder);
     logUnless(writeReadme(folder), QStringLiteral("导U盘无法写入警告文件！"));
     return 1;
+}
+
+ExportFiles LedScreen::usbFiles(qint64 dataFileSize, bool withWifi) const
+{
+    ExportFiles files;
+    files.add(dataFileSize);
+    if (dataFileSize <= MaxCopiedSize)
+        files.add(dataFileSize);
+    if (withWifi)
+        files.add(buildWifiFileText(getConfig().wifi).size());
+    files.add(readmeText().size());
+    return files;
+}
+
+ExportFiles LedScreen::rkxxUsbFiles(const SendParam& param) const
+{
+    ExportFiles files;
+    if (const int groups = configGroups(param, PanelGroup | NetworkGroup | CardInfoGroup); groups != 0)
+        files.add(buildConfigXml(groups).text.size());
+    files.add(HeadSize);
+    files.add(readmeText().size());
+    return files;
 }
 
 int LedScreen::writeRkxxUsbFiles(const SendParam& param)

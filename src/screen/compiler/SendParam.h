@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class DiskExport;
 class ProgressReceiver;
 
 /// What a card does with a USB disk of the folder-tree family.
@@ -24,6 +25,8 @@ struct SendParam
     QString folder; ///< ends with a slash
     QString fileName;
     bool toDisk = false;
+    /// Puts an export in place once it is whole; without one it is written straight into the folder.
+    DiskExport* disk = nullptr;
 
     bool hostMark = false; ///< the project that the card keeps marks the sending computer
     QString hostText;

@@ -97,6 +97,28 @@ bool DiskSink::saveVideoToFile(QFile& video, QFile& file)
     });
 }
 
+bool SizingSink::addFile(const QString& path, const QByteArray& content)
+{
+    count(path, content.size());
+    return true;
+}
+
+bool SizingSink::addVideo(const QString& path, QFile& video)
+{
+    count(path, video.size());
+    return true;
+}
+
+void SizingSink::count(const QString& path, qint64 size)
+{
+    m_files.add(size);
+    for (QString folder = QFileInfo(path).path(); folder != "." && !m_folders.contains(folder);
+         folder = QFileInfo(folder).path()) {
+        m_folders.insert(folder);
+        ++m_files.folders;
+    }
+}
+
 StreamSink::StreamSink(LedScreen& screen, SendContext& context, QStringList ambiguousVideos)
     : TreeSink(screen, context)
     , m_ambiguousVideos(std::move(ambiguousVideos))

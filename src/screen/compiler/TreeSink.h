@@ -2,7 +2,9 @@
 
 #include "link/wire/ErrorCode.h"
 #include "model/ByteList.h"
+#include "screen/compiler/DiskExport.h"
 
+#include <QSet>
 #include <QString>
 
 class LedScreen;
@@ -49,6 +51,24 @@ private:
     bool open(QFile& file, const QString& path);
 
     QString m_folder;
+};
+
+/// Counts what a DiskSink would write, and writes nothing.
+class SizingSink : public TreeSink
+{
+public:
+    using TreeSink::TreeSink;
+
+    bool addFile(const QString& path, const QByteArray& content) override;
+    bool addVideo(const QString& path, QFile& video) override;
+
+    const ExportFiles& files() const { return m_files; }
+
+private:
+    void count(const QString& path, qint64 size);
+
+    ExportFiles m_files;
+    QSet<QString> m_folders;
 };
 
 /// Streams the tree over the screen's open connection, without the videos that the card holds.

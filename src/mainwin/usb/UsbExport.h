@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/StagedFolder.h"
+#include "screen/compiler/DiskExport.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+/// The folder "LUMETRA" of one drive, as an export writes it: beside the earlier export while there is room,
+/// in its place once the earlier one had to give way, and on the disk before the user is told that it is.
+class UsbExport final : public DiskExport
+{
+public:
+    /// \a wifiText is what "Wi-Fi.txt" is to hold; without it the new export has no such file.
+    UsbExport(QString drive, std::optional<QByteArray> wifiText);
+    Q_DISABLE_COPY_MOVE(UsbExport)
+
+    /// False when no room could be made for the new folder; failureText() says why.
+    explicit operator bool() const { return bool(m_folder); }
+
+    /// Where the export is written, with a "/" at its end.
+    QString folder() const { return m_folder.path() + '/'; }
+
+    ExportRoom makeRoom(const ExportFiles& files) override;
+    bool complete() override;
+    QString failureText() const override { return m_failure.isEmpty() ? m_folder.errorText() : m_failure; }
+
+    /// Whether the export was put in place but could not be seen to reach the disk.
+    bool flushFailed() const { return m_flushFailed; }
+
+    /// What \a files take on a disk of \a blockSize, rounded up, never down.
+    static qint64 bytesNeeded(const ExportFiles& files, qint64 blockSize);
+
+private:
+    QString m_drive;
+    StagedFolder m_folder;
+    std::optional<QByteArray> m_wifiText;
+    QString m_failure;
+    bool m_flushFailed = false;
+};

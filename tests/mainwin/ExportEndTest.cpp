@@ -1,0 +1,168 @@
+// How an export and a send end: what the disk holds when the dialog says so, a disk without room for two
+// exports, and a Cancel that comes too late to stop anything.
+
+#include "mainwin/DlgProgress.h"
+#include "mainwin/ExportFixture.h"
+#include "mainwin/usb/DlgUDisk.h"
+#include "support/RunningCard.h"
+#include "support/Sandbox.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+const QStringList StandardExport = {"96323.QZU", "LED.QZU", "Readme.txt", "Wi-Fi.txt"};
+const QStringList TreeExport = {"LED.QZU", "Readme.txt", "TAVMIX"};
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+/// Every way in which a user may try to close the progress dialog while it works.
+void tryToClose(QDialog& progress)
+{
+    QTest::keyClick(&progress, Qt::Key_Escape);
+    progress.close();
+    auto& cancel = child<QPushButton>(progress, "btn_cancel");
+    if (cancel.isVisible())
+        cancel.click();
+}
+
+TEST_F(Operation, TheExportIsOnTheDiskWhenTheDialogSaysThatItIsFinished)
+{
+    const QString drive = m_drives.plugIn("STICK");
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    click(dialog, "cb_eject");
+    m_answers.expect([](QDialog& wifi) { click(wifi, "btn_reset"); });
+    click(dialog, "cb_wifi");
+
+    for (const char* round : {"a first export", "one over it"}) {
+        SCOPED_TRACE(round);
+        const int flushesBefore = m_drives.flushes;
+        QStringList onDisk, inFolder;
+        m_answers.expect(confirmWhenDone("Finish writing", "btn_ok", [&] {
+            onDisk = entriesOf(drive);
+            inFolder = entriesOf(drive + "/LUMETRA");
+            EXPECT_GT(m_drives.flushes, flushesBefore) << "not yet flushed";
+        }));
+        click(dialog, "btn_save");
+        EXPECT_EQ(onDisk, QStringList("LUMETRA"));
+        EXPECT_EQ(inFolder, StandardExport);
+    }
+}
+
+TEST_F(Operation, ACancelEitherStopsTheExportOrComesTooLateAndTheExportIsEjected)
+{
+    const QString drive = m_drives.plugIn("STICK");
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    click(dialog, "cb_eject");
+    m_answers.expect(confirmWhenDone("Finish writing"));
+    click(dialog, "btn_save");
+    const QStringList earlier = filesBelow(drive);
+
+    // At the last moment before the new export begins to take the earlier one's place.
+    m_answers.expect([](QDialog& progress) {
+        auto& bar = child<QProgressBar>(progress, "prog");
+        QObject::connect(&bar, &QProgressBar::valueChanged, &progress, [&](int position) {
+            if (position == bar.maximum() - 1)
+                click(progress, "btn_cancel");
+        });
+    });
+    click(dialog, "btn_save");
+    EXPECT_EQ(filesBelow(drive), earlier);
+    EXPECT_EQ(m_drives.all().size(), 1);
+
+    // While the disk takes what was written, and once the dialog says that it has.
+    for (const char* button : {"btn_ok", "btn_cancel"}) {
+        SCOPED_TRACE(button);
+        DlgUDisk again(m_sign.screen, nullptr);
+        again.show();
+        m_drives.whileFlushing = [&] {
+            if (auto* progress = again.findChild<DlgProgress*>())
+                tryToClose(*progress);
+        };
+        m_answers.expect(confirmWhenDone("Finish writing", button));
+        click(again, "btn_save");
+        m_drives.whileFlushing = {};
+        EXPECT_THAT(filesBelow(drive), testing::Not(testing::ContainerEq(earlier)));
+        EXPECT_TRUE(m_drives.all().isEmpty()) << "not ejected";
+        m_drives.plugIn("STICK");
+    }
+}
+
+TEST_F(Operation, ACancelAfterTheCardTookTheDataLeavesTheDialogOnItsResult)
+{
+    for (const bool autoClose : {false, true}) {
+        SCOPED_TRACE(autoClose);
+        RunningCard card;
+        card.attach(m_sign.screen);
+        QPointer<QPushButton> cancel;
+        // The user presses Cancel while the card answers the finish; the press is seen after.
+        card.setFaultRule([&](const card::Command& command) {
+            if (command.code == CMD_FINISH_FLASH && cancel)
+                QMetaObject::invokeMethod(cancel, "click", Qt::QueuedConnection);
+            return card::Fault{};
+        });
+        DlgProgress dialog(m_sign.screen, MODE_SEND, nullptr, autoClose);
+        cancel = &child<QPushButton>(dialog, "btn_cancel");
+        m_answers.expect(confirmWhenDone("Send finished"));
+
+        EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+        EXPECT_TRUE(dialog.succeeded());
+        card.setFaultRule();
+    }
+}
+
+class SmallDiskExport : public Operation, public testing::WithParamInterface<quint16>
+{
+};
+
+TEST_P(SmallDiskExport, TakesAnExportThatFitsOnceTheEarlierIsGoneAndSaysWhatOneThatDoesNotNeeds)
+{
+    if (!Sandbox::hasPrivateMounts())
+        GTEST_SKIP() << "no mounts of its own";
+    m_sign.screen.setCardType(CardType(GetParam()));
+    const QString drive = m_drives.plugIn("STICK");
+    SmallDisk disk(drive, qint64(16) << 20);
+    ASSERT_TRUE(disk);
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    click(dialog, "cb_eject");
+    m_answers.expect(confirmWhenDone("Finish writing"));
+    click(dialog, "btn_save");
+
+    // Room for one export and half another.
+    ASSERT_TRUE(disk.resize(disk.bytesUsed() * 3 / 2));
+    const QStringList earlier = filesBelow(drive);
+    m_answers.expect([](QDialog& progress) {
+        QObject::connect(&child<QProgressBar>(progress, "prog"), &QProgressBar::valueChanged, &progress, [&] {
+            if (!child(progress, "btn_cancel").isVisible() && !child(progress, "btn_ok").isVisible())
+                tryToClose(progress);
+        });
+        confirmWhenDone("Finish writing")(progress);
+    });
+    click(dialog, "btn_save");
+    const QStringList replaced = filesBelow(drive);
+    EXPECT_NE(replaced, earlier);
+    EXPECT_EQ(entriesOf(drive), QStringList("LUMETRA"));
+    EXPECT_EQ(entriesOf(drive + "/LUMETRA"),
+              m_sign.screen.isRkxx() ? TreeExport : QStringList(StandardExport.mid(0, 3)));
+
+    // Twice the pictures fit nowhere: nothing is written, and the export on the disk stays.
+    m_sign.addPage(static_cast<LedWindow&>(*m_sign.screen.child(0)->child(0)), 40);
+    m_answers.expect(confirmWhenDone("Write data error:The disk is full: the export needs "));
+    click(dialog, "btn_save");
+    EXPECT_EQ(filesBelow(drive), replaced);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCardFamilies, SmallDiskExport, testing::Values(TestCards::Older, TestCards::Rk));
+
+} // namespace
