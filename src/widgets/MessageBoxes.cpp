@@ -115,6 +115,17 @@ QMessageBox::StandardButton questionBox(QWidget* parent, const QString& title, c
     return showMessageBox(parent, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, title, text);
 }
 
+void openMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    auto* box = new FittingMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (isMobileOs())
+        box->open();
+    else
+        openWithOverlay(box);
+}
+
 void openOrTellWhere(QWidget* parent, const QUrl& url, const QString& title, const QString& text,
                      const char* failureLog)
 {
@@ -122,8 +133,8 @@ void openOrTellWhere(QWidget* parent, const QUrl& url, const QString& title, con
     openUrl(url, [=](const QString& reason) {
         logFormatStr(LogError, failureLog, url.toString());
         logFormatStr(LogWarning, "%s", reason);
-        messageBox(false, guarded ? guarded.data() : QApplication::activeWindow(), title,
-                   text.arg(url.toDisplayString(QUrl::PreferLocalFile)));
+        openMessageBox(guarded, QMessageBox::Warning, title,
+                       text.arg(url.toDisplayString(QUrl::PreferLocalFile)));
     });
 }
 

@@ -39,3 +39,13 @@ int execWithOverlay(QDialog* dialog)
     removePopupOverlay(overlay);
     return result;
 }
+
+void openWithOverlay(QDialog* dialog)
+{
+    const QPointer<QWidget> overlay = showPopupOverlay(dialog->parentWidget());
+    const auto remove = [overlay] { removePopupOverlay(overlay); };
+    QObject::connect(dialog, &QDialog::finished, overlay, remove);
+    // A dialog can also go with its parent without having finished.
+    QObject::connect(dialog, &QObject::destroyed, overlay, remove);
+    dialog->open();
+}

@@ -13,3 +13,7 @@ void removePopupOverlay(QWidget* overlay);
 
 /// Runs the dialog modally over its veiled parent and returns its result.
 int execWithOverlay(QDialog* dialog);
+
+/// Opens the dialog modally over its veiled parent and returns at once; the veil goes when the dialog has
+/// finished.
+void openWithOverlay(QDialog* dialog);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QListView>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -253,7 +254,7 @@ TEST_F(SmartScan, TheModuleFolderOpensOrTheUserIsToldWhereItLies)
             m_answers.expectMessage(QDir::toNativeSeparators(getSmartDir()));
         click(dialog, "btn_open");
         ASSERT_TRUE(StandInOpener::waitForRuns());
-        EXPECT_TRUE(m_answers.isDone()) << exitCode;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_answers.isDone(); })) << exitCode;
         EXPECT_EQ(opener.given(), QStringList(getSmartDir())) << exitCode;
     }
 }

@@ -8,15 +8,19 @@
 #include "support/Files.h"
 #include "support/Printers.h"
 #include "support/RunningCard.h"
+#include "support/StandInOpener.h"
 #include "support/Ui.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -84,6 +88,48 @@ TEST_F(Operation, TheNextPhaseDoesNotForgetACancel)
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(goesOn);
+}
+
+TEST_F(Operation, AHelpPageThatFailsToOpenDuringASendDoesNotHoldItUp)
+{
+    RunningCard card;
+    card.attach(m_sign.screen);
+    StandInOpener opener;
+    opener.endWith(3);
+    QWidget window;
+    window.show();
+    DlgProgress dialog(m_sign.screen, MODE_SEND, &window);
+    bool opened = false;
+    QObject::connect(&child<QProgressBar>(dialog, "prog"), &QProgressBar::valueChanged, [&] {
+        if (std::exchange(opened, true))
+            return;
+        // As when Help > User Manual was chosen just before the send: its opener gives up during it.
+        openHelpPage(&window, "Help1");
+        EXPECT_TRUE(StandInOpener::waitForRuns());
+    });
+    QPointer<QDialog> box;
+    int commandsBefore = 0;
+    int commandsWhileOpen = -1;
+    m_answers.expect(confirmWhenDone("Send finished")).expect([&](QDialog& shown) {
+        const auto* message = qobject_cast<QMessageBox*>(&shown);
+        EXPECT_TRUE(message && message->text().contains("help page"));
+        box = &shown;
+        commandsBefore = card.codes().size();
+        QObject::connect(&shown, &QDialog::finished,
+                         [&] { commandsWhileOpen = card.codes().size() - commandsBefore; });
+        // Only so that a send that the box holds up ends at all, and the test with it.
+        QTimer::singleShot(60 * 1000, &shown, &QDialog::reject);
+    });
+
+    dialog.exec();
+    EXPECT_TRUE(dialog.succeeded());
+    ASSERT_TRUE(box);
+    if (box->isVisible())
+        commandsWhileOpen = card.codes().size() - commandsBefore;
+    EXPECT_TRUE(box->isVisible()) << "the box had to be closed before the send could end";
+    EXPECT_GT(commandsWhileOpen, 0);
+    EXPECT_EQ(card.codes().last(), CMD_FINISH_FLASH);
+    box->close();
 }
 
 TEST_F(Operation, InSimplifiedChineseTheCardLearnsTheCodePageAndTheMacAddress)

@@ -41,7 +41,7 @@ QStringList StandInOpener::given() const
 
 bool StandInOpener::waitForRuns()
 {
-    // They are the application's until they have ended; a box that follows one runs before it goes.
+    // They are the application's until they have ended; a box that follows one is open before it goes.
     return QTest::qWaitFor(
         [] {
             return QCoreApplication::instance()

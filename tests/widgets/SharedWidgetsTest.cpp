@@ -213,7 +213,7 @@ TEST(HelpPages, WheneverTheOpenerDidNotOpenThePageTheUserIsToldWhereItLies)
             answers.expectMessage(QDir::toNativeSeparators(page));
         openHelpPage(&window, "Help1");
         ASSERT_TRUE(StandInOpener::waitForRuns());
-        EXPECT_TRUE(answers.isDone());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.isDone(); }));
         EXPECT_EQ(opener.given(), cases[i].started ? QStringList(page) : QStringList());
     }
 }
@@ -231,5 +231,5 @@ TEST(HelpPages, AWindowThatClosedMeanwhileDoesNotSilenceTheBox)
     openHelpPage(window.get(), "Help2");
     window.reset();
     ASSERT_TRUE(StandInOpener::waitForRuns());
-    EXPECT_TRUE(answers.isDone());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.isDone(); }));
 }

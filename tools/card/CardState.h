@@ -20,6 +20,13 @@ struct SmartStep
     QVector<int> values;
 };
 
+/// A video that the card keeps for later sends, under its file name as the last send spelt it.
+struct HeldVideo
+{
+    QString name;
+    QByteArray content;
+};
+
 /// Everything that a simulated card is, and has been told.
 struct CardState
 {
@@ -54,8 +61,8 @@ struct CardState
     QByteArray flash;
     cardreader::Files tree;
     std::optional<cardreader::Content> content;
-    /// By file name in lower case. They outlive the programs that brought them.
-    QMap<QString, QByteArray> videos;
+    /// By file name in lower case, as the card matches them. They outlive the programs that brought them.
+    QMap<QString, HeldVideo> videos;
     /// Why the last programs were refused.
     QString contentError;
     /// The code of the last update, without its head.

@@ -39,6 +39,18 @@ bool isRepetition(const Command& a, const Command& b)
            == std::tie(b.code, b.pid, b.sub1, b.sub2, b.payload);
 }
 
+/// Whether a program, which gives its requests the packet ids after AnyPacketId in turn, gave \a pid out
+/// before \a later: it lies in the half of their round just behind.
+bool isEarlier(quint8 pid, quint8 later)
+{
+    constexpr int First = Protocol::AnyPacketId + 1;
+    constexpr int Round = 256 - First;
+    if (pid < First || later < First)
+        return false;
+    const int behind = (later - pid + Round) % Round;
+    return behind > 0 && behind < Round / 2;
+}
+
 } // namespace
 
 struct Controller::Entry
@@ -115,7 +127,11 @@ Reply Controller::execute(const Command& command)
         return BadChecksum;
     if (m_lastOnceOnly && isRepetition(command, m_lastOnceOnly->first))
         return m_lastOnceOnly->second;
-    m_lastOnceOnly.reset();
+    // A line may deliver a late copy of an earlier request between a command and its repetition. Only a
+    // newer request shows that the program no longer waits for the answer.
+    const bool isLate = m_lastOnceOnly && isEarlier(command.pid, m_lastOnceOnly->first.pid);
+    if (!isLate)
+        m_lastOnceOnly.reset();
 
     const Entry* entry = findEntry(command.code);
     if (!entry)
@@ -128,7 +144,7 @@ Reply Controller::execute(const Command& command)
         return ParametersLocked;
 
     const Reply reply = (this->*entry->handler)(command);
-    if (entry->rules & OnceOnly)
+    if (entry->rules & OnceOnly && !isLate)
         m_lastOnceOnly.emplace(command, reply);
     if (entry->rules & Sets)
         m_changes |= SettingsChange;

@@ -175,8 +175,8 @@ Status Controller::installTree(const QByteArray& stream)
     cardreader::Files files = parts->files;
     for (auto held = parts->heldVideos.cbegin(); held != parts->heldVideos.cend(); ++held) {
         const auto video = m_state.videos.constFind(videoKey(held.key()));
-        if (video != m_state.videos.cend() && video->size() == held.value()) {
-            files[held.key()] = *video;
+        if (video != m_state.videos.cend() && video->content.size() == held.value()) {
+            files[held.key()] = video->content;
         } else {
             m_state.videos.remove(videoKey(held.key()));
             m_state.contentError = "the card does not hold " + held.key();
@@ -192,7 +192,7 @@ Status Controller::installTree(const QByteArray& stream)
 
     for (auto file = files.cbegin(); file != files.cend(); ++file) {
         if (file.key().contains("/video/"))
-            m_state.videos[videoKey(file.key())] = file.value();
+            m_state.videos[videoKey(file.key())] = {file.key().section('/', -1), file.value()};
     }
     m_state.tree = files;
     m_state.content = *content;
@@ -235,9 +235,10 @@ Reply Controller::listResources(const Command& command)
     QByteArray held;
     const QStringList wanted =
         QString::fromUtf8(command.payload.constData(), command.payload.size()).toLower().split(QChar::Null);
-    for (const QString& name : m_state.videos.keys()) {
-        const QByteArray entry = name.toUtf8() + '\0';
-        if ((listsAll || wanted.contains(name)) && held.size() + entry.size() < Reply::MaxPayload)
+    // Matched without regard to case, and answered as spelt.
+    for (auto video = m_state.videos.cbegin(); video != m_state.videos.cend(); ++video) {
+        const QByteArray entry = video->name.toUtf8() + '\0';
+        if ((listsAll || wanted.contains(video.key())) && held.size() + entry.size() < Reply::MaxPayload)
             held += entry;
     }
     return held.append('\0');

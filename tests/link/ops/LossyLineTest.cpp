@@ -1,8 +1,11 @@
 // Sends over a line that loses, repeats, delays and spoils what it carries.
 
 #include "link/ops/Sign.h"
+#include "link/wire/LedCmd.h"
 #include "support/LogCapture.h"
 #include "support/LossyRelay.h"
+
+#include <QUdpSocket>
 
 #include <gmock/gmock.h>
 
@@ -76,6 +79,30 @@ TEST(Send, CardThatMayHaveMissedTheFinishIsToldToDropTheData)
         EXPECT_EQ(sign.card.state().transfer, card::Transfer::None);
         EXPECT_EQ(sign.screen.getConnectParam().getActiveIoType(), IoTypeTcp);
     }
+}
+
+TEST(Send, ARepeatedFinishIsAnsweredAsBeforeThoughALateCopyOfAnEarlierRequestCameBetween)
+{
+    Sign sign(TestCards::Kind5);
+    sign.beImpatient();
+    sign.card.setFaultRule([&sign, isDone = false](const card::Command& command) mutable {
+        if (command.code != CMD_FINISH_FLASH || std::exchange(isDone, true))
+            return Fault();
+        // The line brings it while the program still waits for the answer to the finish.
+        const quint8 earlier = command.pid == Protocol::AnyPacketId + 1 ? 255 : command.pid - 1;
+        QUdpSocket line;
+        line.writeDatagram(LedCmd::build({CMD_XREAD, QByteArray(2, '\1')}, 0, earlier).getData(),
+                           QHostAddress::LocalHost, sign.card.port());
+        return Fault{Fault::DropReply};
+    });
+
+    EXPECT_TRUE(sign.send());
+    expectSent(sign);
+    QVector<int> codes;
+    for (const card::Command& command : sign.card.commands())
+        codes += command.code;
+    EXPECT_THAT(codes.mid(codes.indexOf(CMD_FINISH_FLASH)),
+                ElementsAre(CMD_FINISH_FLASH, CMD_XREAD, CMD_FINISH_FLASH));
 }
 
 TEST(Send, TakesNeitherALateNorASpoiltReplyForTheCardsAnswer)

@@ -366,6 +366,15 @@ TEST(Send, VideoThatTheCardHoldsIsNotSentAgain)
     EXPECT_TRUE(sendsClip("a.mp4"));
 
     EXPECT_TRUE(sign.screen.cmdReadResourceList_RKxx() && sign.screen.hasCardResource("A.MP4"));
+
+    // The card matches names without regard to case, and answers with each as the last send spelt it.
+    sign.card.setFaultRule();
+    EXPECT_TRUE(sendsClip("Clip.Mp4"));
+    sign.screen.addSendResource("CLIP.MP4");
+    ASSERT_TRUE(sign.screen.cmdUpdateResourceList_RKxx());
+    EXPECT_EQ(sign.screen.getReplyPayload(), QByteArray("Clip.Mp4\0\0", 10));
+    ASSERT_TRUE(sign.screen.cmdReadResourceList_RKxx());
+    EXPECT_EQ(sign.screen.getReplyPayload(), QByteArray("a.mp4\0Clip.Mp4\0DATA.mp4\0\0", 25));
 }
 
 TEST(Send, PieceIsTriedTwiceAndThenOnlyAsTheUserWishes)
