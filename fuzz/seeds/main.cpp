@@ -3,6 +3,7 @@
 
 #include "card/CardFrame.h"
 #include "link/wire/FirmwareFile.h"
+#include "link/wire/IoEntity.h"
 #include "link/wire/Protocol.h"
 #include "link/wire/XData.h"
 #include "model/LedProject.h"
@@ -78,6 +79,15 @@ void seedProjects()
     }
 }
 
+/// \a bytes as \a sender sends them, in pieces of at most \a size bytes.
+QByteArray sent(quint32 sender, const QByteArray& bytes, int size = 255)
+{
+    QByteArray pieces;
+    for (int start = 0; start < bytes.size(); start += size)
+        pieces += choices({int(sender), qMin(size, bytes.size() - start)}) + bytes.mid(start, size);
+    return pieces;
+}
+
 void seedReplies()
 {
     card::Command command;
@@ -87,26 +97,45 @@ void seedReplies()
     const QByteArray records =
         buildXDataRecord(XDataUserNumber, "42") + buildXDataRecord(XDataDeviceText, "Shop window");
     const QByteArray answer = card::frameReply(command, card::Reply(records));
-    seed("reply", "records", choices({0, 0, 0, 0}) + answer);
+    const QByteArray anyLength = choices({ReplyOfAnyLength, 0, 0});
+    const QByteArray broadcast = choices({ReplyOfAnyLength | ReplyByBroadcast, 0, 0});
+    seed("reply", "records", choices({0, 0, 0}) + sent(ReplyCard, answer));
     seed("reply", "param-block",
-         choices({0, 0, 0, 0}) + card::frameReply(command, card::Reply(writeParamBlock(config, CardType()))));
+         choices({0, 0, 0})
+             + sent(ReplyCard, card::frameReply(command, card::Reply(writeParamBlock(config, CardType())))));
     seed("reply", "refused",
-         choices({ReplyOfAnyLength, 0, 0, 0}) + card::frameReply(command, card::Reply(card::WrongPassword)));
-    seed("reply", "in-pieces", choices({0, 0, 0, 5}) + answer);
+         anyLength + sent(ReplyCard, card::frameReply(command, card::Reply(card::WrongPassword))));
+    seed("reply", "in-pieces", choices({0, 0, 0}) + sent(ReplyCard, answer, 5));
 
     // What the receive loop must drop before the card's answer: a reply to the request before, and one
     // whose sum is wrong.
     card::Command earlier = command;
     --earlier.pid;
-    seed("reply", "late-then-answer",
-         choices({ReplyOfAnyLength, 0, 1, 0}) + card::frameReply(earlier, card::Reply()) + answer);
+    const QByteArray late = card::frameReply(earlier, card::Reply());
+    seed("reply", "late-then-answer", choices({ReplyOfAnyLength, 0, 1}) + sent(ReplyCard, late + answer));
     QByteArray spoilt = card::frameReply(command, card::Reply());
     spoilt[spoilt.size() - 1] = char(spoilt.back() ^ 1);
-    seed("reply", "spoilt-then-answer", choices({ReplyOfAnyLength, 0, 0, 0}) + spoilt + answer);
-    seed("reply", "broadcast-two-cards",
-         choices({ReplyOfAnyLength | ReplyTimeIsUp | ReplyByBroadcast, 0, 0, 0}) + answer + answer);
-    seed("reply", "cut-short",
-         choices({ReplyOfAnyLength | ReplyTimeIsUp, 0, 0, 0}) + answer.left(answer.size() - 3));
+    seed("reply", "spoilt-then-answer", anyLength + sent(ReplyCard, spoilt + answer));
+    seed("reply", "cut-short", anyLength + sent(ReplyCard, answer.left(answer.size() - 3)));
+
+    // Hosts beside the card, which answer a broadcast too, or send while the card is asked alone.
+    constexpr quint32 Stranger = 1;
+    card::Command noRequest = command;
+    noRequest.pid = 200;
+    const QByteArray strangers = card::frameReply(noRequest, card::Reply());
+    QByteArray mostOfABuffer = strangers.leftJustified(IoEntity::BufferSize - 8, '\0');
+    mostOfABuffer.replace(0, 2, card::numberBytes(IoEntity::BufferSize, 2));
+    seed("reply", "broadcast-two-cards", broadcast + sent(ReplyCard, answer) + sent(Stranger, answer));
+    seed("reply", "broadcast-of-no-request", broadcast + sent(Stranger, strangers) + sent(ReplyCard, answer));
+    seed("reply", "broadcast-late", broadcast + sent(ReplyCard, answer) + sent(Stranger, late));
+    seed("reply", "broadcast-most-of-a-buffer",
+         broadcast + sent(Stranger, mostOfABuffer.left(255)) + sent(ReplyCard, answer, 9)
+             + sent(Stranger, mostOfABuffer.mid(255)));
+    seed("reply", "broadcast-wrong-pid",
+         choices({ReplyOfAnyLength | ReplyByBroadcast, 1, 0}) + sent(Stranger, spoilt)
+             + sent(ReplyCard, answer));
+    seed("reply", "asked-alone",
+         choices({0, 0, 0}) + sent(Stranger, strangers.left(9)) + sent(ReplyCard, answer, 5));
 }
 
 void seedBlocks()

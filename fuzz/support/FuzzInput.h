@@ -36,6 +36,16 @@ public:
 
     quint16 takeWord() { return quint16(takeByte() | takeByte() << 8); }
 
+    bool isEmpty() const { return m_position >= m_bytes.size(); }
+
+    /// The next \a count bytes, or as many as are left.
+    QByteArray take(int count)
+    {
+        const QByteArray taken = m_bytes.mid(m_position, count);
+        m_position += taken.size();
+        return taken;
+    }
+
     /// All that has not been taken yet.
     QByteArray rest() const { return m_bytes.mid(m_position); }
 

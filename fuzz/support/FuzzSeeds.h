@@ -17,6 +17,10 @@ enum class TextReader : char { ConfigXml, FpgaJson, WifiText, WifiReply, XmlStep
 enum class WorkbookInput : char { File, XlsAnswer, XlsRecords, Count };
 
 /// The low bits of the reply target's first byte; its top four give the panel id of the card's configuration.
-/// Three more bytes follow it: what to add to the pid that the reply carries to make the one waited for, how
-/// many of the pids before that one were sent earlier, and how many bytes arrive at a time (0: all at once).
-enum ReplyChoice { ReplyScrambled = 1, ReplyOfAnyLength = 2, ReplyTimeIsUp = 4, ReplyByBroadcast = 8 };
+/// Two more bytes follow it: what to add to the pid that the card's last frame carries to make the one waited
+/// for, and how many of the pids before that one were sent earlier. Then come the pieces as they arrive, each
+/// after two bytes: its sender, of ReplySenders, and its length, 0 for all that is left.
+enum ReplyChoice { ReplyScrambled = 1, ReplyOfAnyLength = 2, ReplyByBroadcast = 4 };
+inline constexpr int ReplySenders = 4;
+/// The sender that stands for the card; the others are hosts beside it.
+inline constexpr int ReplyCard = 0;

@@ -71,9 +71,7 @@ bool LedScreen::exchange(const QByteArray& frame, int expectedPayload)
 
     // A broadcast waits out its time: should a second card answer too, neither may be taken for the right
     // one.
-    const IoEntity::Sieve sieve = [this, &check](QByteArray& received, bool timeIsUp) {
-        return check.sift(received, timeIsUp) && !m_connect.isBroadcast();
-    };
+    const IoEntity::Sieve sieve = check.sieve(m_connect.isBroadcast());
 
     if (!sendRecv(frame, true, expectedTotal, sieve)) {
         ++m_link.sendFailCount;

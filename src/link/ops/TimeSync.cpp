@@ -14,7 +14,8 @@ constexpr int ReplyTimeoutMs = 1000;
 
 bool awaitConsent(ConnectParam& connection, const ReplyCheck& check)
 {
-    const auto isOneDatagram = [](const QByteArray& received, bool) { return !received.isEmpty(); };
+    const IoEntity::Sieve isOneDatagram{[](const QByteArray& received, bool) { return !received.isEmpty(); },
+                                        {}};
     for (const QDeadlineTimer deadline(ReplyTimeoutMs); !deadline.hasExpired();) {
         connection.setTimeout(int(deadline.remainingTime()));
         const int received = connection.recvData(AnyLength, isOneDatagram);

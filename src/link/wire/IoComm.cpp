@@ -66,10 +66,10 @@ int IoComm::write(const QByteArray& data)
 }
 
 // The line leads to the card alone, so the sender goes untold.
-bool IoComm::read(QByteArray& buffer, int room, int timeoutMs, Sender& /*sender*/)
+bool IoComm::read(QByteArray& buffer, int timeoutMs, Sender& /*sender*/)
 {
     if (m_serial->bytesAvailable() > 0 || m_serial->waitForReadyRead(timeoutMs)) {
-        buffer += m_serial->read(room);
+        buffer += m_serial->read(BufferSize);
         return true;
     }
     if (m_serial->error() == QSerialPort::TimeoutError)

@@ -19,7 +19,7 @@ public:
 
 private:
     int write(const QByteArray& data) override;
-    bool read(QByteArray& buffer, int room, int timeoutMs, Sender& sender) override;
+    bool read(QByteArray& buffer, int timeoutMs, Sender& sender) override;
     void logFailure(const QString& format) const;
 
     std::unique_ptr<QSerialPort> m_serial;

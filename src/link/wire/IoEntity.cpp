@@ -1,5 +1,6 @@
 #include "link/wire/IoEntity.h"
 
+#include "link/wire/Arrivals.h"
 #include "link/wire/ConnectParam.h"
 #include "link/wire/IoComm.h"
 #include "link/wire/IoTcp.h"
@@ -7,28 +8,6 @@
 #include "model/LibConfig.h"
 
 #include <QDeadlineTimer>
-
-#include <algorithm>
-#include <vector>
-
-namespace {
-
-/// What one sender has sent, which the sieve sees apart from what the others sent.
-struct Stream
-{
-    IoEntity::Sender sender;
-    QByteArray bytes;
-};
-
-int totalSize(const std::vector<Stream>& streams)
-{
-    int total = 0;
-    for (const Stream& stream : streams)
-        total += stream.bytes.size();
-    return total;
-}
-
-} // namespace
 
 std::unique_ptr<IoEntity> IoEntity::create(int type, ConnectParam& owner)
 {
@@ -74,54 +53,29 @@ int IoEntity::recvData(int expectedTotal, const Sieve& sieve)
         return -1;
     }
 
-    std::vector<Stream> streams;
-    // Who sent what is kept can be told only when it all came from one sender.
-    const auto keep = [&values, &streams] {
-        int senders = 0;
-        for (const Stream& stream : streams) {
-            if (!stream.bytes.isEmpty()) {
-                values.recvBuffer += stream.bytes;
-                values.replySender = stream.sender;
-                ++senders;
-            }
-        }
-        if (senders > 1)
-            values.replySender.reset();
-        return values.recvBuffer.size();
-    };
-
+    Arrivals arrivals(expectedTotal, sieve);
     const QDeadlineTimer deadline(values.timeoutMs, Qt::PreciseTimer);
+    bool isOver = false;
     do {
         QByteArray arrived;
         Sender sender;
-        if (!read(arrived, BufferSize - totalSize(streams), int(deadline.remainingTime()), sender)) {
+        if (!read(arrived, int(deadline.remainingTime()), sender)) {
             values.ioError = m_traits.recvFailed;
             return -1;
         }
-        if (arrived.isEmpty())
-            continue;
+        if (!arrived.isEmpty())
+            isOver = arrivals.add(sender, arrived);
+    } while (!isOver && !deadline.hasExpired());
 
-        auto stream = std::find_if(streams.begin(), streams.end(),
-                                   [&sender](const Stream& stream) { return stream.sender == sender; });
-        if (stream == streams.end())
-            stream = streams.insert(streams.end(), {sender, {}});
-        stream->bytes += arrived;
-        // A sieve alone knows whether the bytes counted are what is wanted.
-        const bool isContent = sieve ? sieve(stream->bytes, false) : totalSize(streams) >= expectedTotal;
-        if (isContent || totalSize(streams) >= BufferSize)
-            return keep();
-    } while (!deadline.hasExpired());
-
-    if (sieve) {
-        for (Stream& stream : streams)
-            sieve(stream.bytes, true);
-    }
-    const int kept = keep();
-    if (expectedTotal != AnyLength) {
+    Arrivals::Kept kept = arrivals.finish();
+    values.recvBuffer = std::move(kept.bytes);
+    values.replySender = kept.sender;
+    if (!isOver && expectedTotal != AnyLength) {
         values.ioError = ERROR_IO_RECV_TIMEOUT;
-        libLogFormat(LogError, "ERROR: %s recv timeout:%d B-%d ms.", m_traits.name, kept, values.timeoutMs);
+        libLogFormat(LogError, "ERROR: %s recv timeout:%d B-%d ms.", m_traits.name,
+                     int(values.recvBuffer.size()), values.timeoutMs);
     }
-    return kept;
+    return int(values.recvBuffer.size());
 }
 
 void IoEntity::setOpenFailed()

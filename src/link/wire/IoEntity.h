@@ -25,9 +25,17 @@ public:
     /// The most that is received at once, and the most that UDP or a serial line sends at once.
     static constexpr int BufferSize = 2048;
 
-    /// Takes out of the bytes received so far what is not wanted, and says whether the rest is all that is
-    /// wanted. It is asked once more when the time is up, and may then take out what cannot become wanted.
-    using Sieve = std::function<bool(QByteArray& received, bool timeIsUp)>;
+    /// What the receive loop asks of the bytes of each sender.
+    struct Sieve
+    {
+        /// Takes out of the bytes received so far what is not wanted, and says whether the rest is all that
+        /// is wanted. It is asked once more when the time is up, and may then take out what cannot become
+        /// wanted.
+        std::function<bool(QByteArray& received, bool timeIsUp)> sift;
+        /// Whether what the sift left answers the request. Where one sender's bytes do, those of each sender
+        /// whose bytes do not are a stranger's, and go. Without it, they all stay.
+        std::function<bool(const QByteArray& sifted)> answers;
+    };
 
     /// Who sent bytes, where a transport hears more than one peer: an address.
     using Sender = std::optional<quint32>;
@@ -46,11 +54,10 @@ public:
     /// The number of bytes written, or -1.
     int sendData(const QByteArray& data);
 
-    /// Fills the receive buffer until it holds \a expectedTotal bytes, or, with a \a sieve, until the sieve
-    /// is content; or until the buffer is full or the time-out has passed, which is no error with AnyLength.
-    /// The sieve sees the bytes of each sender apart, so that what one sent wrongly neither takes with it nor
-    /// passes for what another sent; what it leaves of them is put together in the order in which they began
-    /// to come. The number of bytes kept, or -1.
+    /// Fills the receive buffer until one sender has sent \a expectedTotal bytes, or, with a \a sieve, until
+    /// the sieve is content with one sender's; or until the time-out has passed, which is no error with
+    /// AnyLength. Each sender has the whole buffer's room, and the sieve sees its bytes apart from the
+    /// others', as Arrivals tells. The number of bytes kept, or -1.
     int recvData(int expectedTotal, const Sieve& sieve = {});
 
     /// Discards whatever waits to be read.
@@ -71,10 +78,10 @@ protected:
     /// The number of bytes written, or -1 after logging why not.
     virtual int write(const QByteArray& data) = 0;
 
-    /// Sleeps for at most \a timeoutMs until something arrives, and appends at most \a room bytes of it to
-    /// \a buffer, telling its \a sender where there can be more than one. False after logging a failure;
-    /// running out of time is none.
-    virtual bool read(QByteArray& buffer, int room, int timeoutMs, Sender& sender) = 0;
+    /// Sleeps for at most \a timeoutMs until something arrives, and appends at most BufferSize bytes of it to
+    /// \a buffer, telling its \a sender where there can be more than one; the receive loop keeps what that
+    /// sender has room for. False after logging a failure; running out of time is none.
+    virtual bool read(QByteArray& buffer, int timeoutMs, Sender& sender) = 0;
 
     const ConnectParam& param() const { return m_owner; }
     void setOpenFailed();

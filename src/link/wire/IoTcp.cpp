@@ -92,10 +92,10 @@ int IoTcp::write(const QByteArray& data)
 }
 
 // A connection leads to the card alone, so the sender goes untold.
-bool IoTcp::read(QByteArray& buffer, int room, int timeoutMs, Sender& /*sender*/)
+bool IoTcp::read(QByteArray& buffer, int timeoutMs, Sender& /*sender*/)
 {
     if (m_socket->bytesAvailable() > 0 || m_socket->waitForReadyRead(timeoutMs)) {
-        buffer += m_socket->read(room);
+        buffer += m_socket->read(BufferSize);
         return true;
     }
     if (m_socket->state() == QAbstractSocket::ConnectedState)

@@ -19,7 +19,7 @@ public:
 
 private:
     int write(const QByteArray& data) override;
-    bool read(QByteArray& buffer, int room, int timeoutMs, Sender& sender) override;
+    bool read(QByteArray& buffer, int timeoutMs, Sender& sender) override;
 
     std::unique_ptr<QTcpSocket> m_socket;
     /// The data of a write that timed out, part of which is still queued.

@@ -71,7 +71,7 @@ int IoUdp::write(const QByteArray& data)
     return int(written);
 }
 
-bool IoUdp::read(QByteArray& buffer, int room, int timeoutMs, Sender& sender)
+bool IoUdp::read(QByteArray& buffer, int timeoutMs, Sender& sender)
 {
     const bool arrived = m_socket->waitForReadyRead(timeoutMs);
     if (!arrived && m_socket->error() == QAbstractSocket::SocketTimeoutError)
@@ -79,7 +79,7 @@ bool IoUdp::read(QByteArray& buffer, int room, int timeoutMs, Sender& sender)
 
     char datagram[BufferSize];
     QHostAddress from;
-    const qint64 size = arrived ? m_socket->readDatagram(datagram, room, &from) : -1;
+    const qint64 size = arrived ? m_socket->readDatagram(datagram, BufferSize, &from) : -1;
     if (size < 0) {
         logSocketFailure(*m_socket, "ERROR: readDatagram failed: %1,%2");
         return false;

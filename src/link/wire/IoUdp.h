@@ -19,7 +19,7 @@ public:
 
 private:
     int write(const QByteArray& data) override;
-    bool read(QByteArray& buffer, int room, int timeoutMs, Sender& sender) override;
+    bool read(QByteArray& buffer, int timeoutMs, Sender& sender) override;
 
     std::unique_ptr<QUdpSocket> m_socket;
 };

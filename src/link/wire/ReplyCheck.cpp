@@ -98,6 +98,28 @@ bool ReplyCheck::sift(QByteArray& received, bool timeIsUp) const
     return isOneReply || isAllExpected;
 }
 
+bool ReplyCheck::answers(const QByteArray& frames) const
+{
+    for (int start = 0; frames.size() - start >= LedCmd::Overhead;) {
+        const int length = LedCmd(frames.mid(start, sizeof(LedCmdHead))).getHead().length;
+        if (length < LedCmd::Overhead || length > frames.size() - start)
+            break;
+        const quint8 framePid = LedCmd(frames.mid(start, length)).getTail().pid;
+        if (framePid == pid || framePid == Protocol::AnyPacketId)
+            return true;
+        start += length;
+    }
+    return false;
+}
+
+IoEntity::Sieve ReplyCheck::sieve(bool waitsOutTime) const
+{
+    return {[this, waitsOutTime](QByteArray& received, bool timeIsUp) {
+                return sift(received, timeIsUp) && !waitsOutTime;
+            },
+            [this](const QByteArray& sifted) { return answers(sifted); }};
+}
+
 ErrorCode ReplyCheck::run(const LedCmd& reply) const
 {
     ErrorCode error = formatError(reply);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/wire/ErrorCode.h"
+#include "link/wire/IoEntity.h"
 
 #include <QByteArray>
 
@@ -33,6 +34,15 @@ struct ReplyCheck
     /// no longer become a whole frame. True when there is nothing more to wait for: what is left is exactly
     /// one well-formed reply, or whole frames of at least the expected length, which the check will refuse.
     bool sift(QByteArray& received, bool timeIsUp) const;
+
+    /// Whether \a frames, as the sift left them, hold a reply to this request: one with its pid, or with the
+    /// pid that a card may give any reply.
+    bool answers(const QByteArray& frames) const;
+
+    /// What the receive loop sifts each sender's bytes with; it is never content when the reply \a
+    /// waitsOutTime, as a broadcast does, so that a second card's answer is not missed. The check must
+    /// outlive it.
+    IoEntity::Sieve sieve(bool waitsOutTime) const;
 
     /// The format error, or else the card's refusal, with a log line for either.
     ErrorCode run(const LedCmd& reply) const;

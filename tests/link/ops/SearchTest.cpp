@@ -97,30 +97,53 @@ QByteArray withLength(QByteArray frame, int length)
     return frame;
 }
 
-struct SpoiltFrame
+QByteArray strangersVersion(const Command& request)
+{
+    return card::frameReply(request, QByteArray("\x62\x00\x01\x04\x0c", 5));
+}
+
+QByteArray withPid(const Command& broadcast, int pid)
+{
+    Command request = broadcast;
+    request.pid = quint8(pid);
+    return strangersVersion(request);
+}
+
+/// What a host beside the card sends in answer to a broadcast, none of which answers it.
+struct StrangersFrame
 {
     const char* name;
-    QByteArray (*spoil)(QByteArray frame);
+    QByteArray (*make)(const Command& broadcast);
 };
 
-const SpoiltFrame SpoiltFrames[] = {
+const StrangersFrame StrangersFrames[] = {
     {"WrongSum",
-     [](QByteArray frame) {
+     [](const Command& broadcast) {
+         QByteArray frame = strangersVersion(broadcast);
          frame[frame.size() - 1] = char(frame.at(frame.size() - 1) ^ 1);
          return frame;
      }},
-    {"NoFrameIsSoShort", [](QByteArray frame) { return withLength(frame, 5); }},
-    {"LongerThanItCame", [](QByteArray frame) { return withLength(frame, frame.size() + 12); }},
+    {"NoFrameIsSoShort", [](const Command& broadcast) { return withLength(strangersVersion(broadcast), 5); }},
+    {"LongerThanItCame",
+     [](const Command& broadcast) {
+         const QByteArray frame = strangersVersion(broadcast);
+         return withLength(frame, frame.size() + 12);
+     }},
+    // Nearly all the room that a reply may take, in one datagram that can never become whole.
+    {"MostOfAFullBufferThatClaimsAll",
+     [](const Command& broadcast) {
+         return withLength(strangersVersion(broadcast).leftJustified(IoEntity::BufferSize - 8, '\0'),
+                           IoEntity::BufferSize);
+     }},
+    // The search asked the configured address, on the socket before this one, just before it broadcast.
+    {"SoundWithAnEarlierPid", [](const Command& broadcast) { return withPid(broadcast, broadcast.pid - 1); }},
+    {"SoundWithThePidOfNoRequest",
+     [](const Command& broadcast) { return withPid(broadcast, broadcast.pid + 100); }},
 };
 
-void PrintTo(const SpoiltFrame& frame, std::ostream* out)
+void PrintTo(const StrangersFrame& frame, std::ostream* out)
 {
     *out << frame.name;
-}
-
-QByteArray strangersVersion(const Command& broadcast)
-{
-    return card::frameReply(broadcast, QByteArray("\x62\x00\x01\x04\x0c", 5));
 }
 
 /// Whether the stranger answers before the card.
@@ -258,23 +281,22 @@ TEST_F(SerialSearch, LeavesTheConnectionAloneWhenNothingAnswersOrTheUserCancels)
     expectConnectionAsBefore(115200);
 }
 
-using ABroadcastSearch = testing::TestWithParam<std::tuple<SpoiltFrame, StrangerFirst>>;
+using ABroadcastSearch = testing::TestWithParam<std::tuple<StrangersFrame, StrangerFirst>>;
 INSTANTIATE_TEST_SUITE_P(Replies, ABroadcastSearch,
-                         testing::Combine(testing::ValuesIn(SpoiltFrames), testing::Bool()),
+                         testing::Combine(testing::ValuesIn(StrangersFrames), testing::Bool()),
                          [](const testing::TestParamInfo<ABroadcastSearch::ParamType>& info) {
                              return std::get<0>(info.param).name + orderName(std::get<1>(info.param));
                          });
 
-TEST_P(ABroadcastSearch, TakesTheCardsAddressNotThatOfAStrangersSpoiltFrame)
+TEST_P(ABroadcastSearch, FindsTheCardAsIfAStrangerWhoseFrameAnswersNothingHadSentNothing)
 {
     if (!Sandbox::hasPrivateNetwork())
         GTEST_SKIP();
     const auto [frame, strangerFirst] = GetParam();
     const HostPorts::Override host({addressEntry(ipv4Text(ScreenIp))}, {});
-    CardAndStranger hosts(strangerFirst,
-                          [spoil = frame.spoil](const Command& broadcast, const QVector<Command>&) {
-                              return spoil(strangersVersion(broadcast));
-                          });
+    CardAndStranger hosts(
+        strangerFirst,
+        [make = frame.make](const Command& broadcast, const QVector<Command>&) { return make(broadcast); });
     ASSERT_TRUE(hosts.stranger);
 
     LedScreen screen;

@@ -1,4 +1,5 @@
 #include "card/CardFrame.h"
+#include "link/wire/Arrivals.h"
 #include "link/wire/CmdVar.h"
 #include "link/wire/Des.h"
 #include "link/wire/IoEntity.h"
@@ -120,6 +121,63 @@ TEST(ReplyCheck, WaitsOnPastLateAndSpoiltRepliesButNotPastStrangeOnes)
         EXPECT_EQ(received, test.kept) << test.received.toHex().constData();
     }
     EXPECT_EQ(check.run(LedCmd(hex(strange))), ERROR_CMD_FMT_BAD_TAIL);
+}
+
+// Hosts beside the card answer a broadcast too. Each sender's bytes come in small pieces.
+TEST(Arrivals, DropsWhatAnotherHostSentThatAnswersNoRequestButKeepsEveryAnswer)
+{
+    constexpr quint32 Card = 7;
+    constexpr quint32 Stranger = 8;
+    const QByteArray answer = hex("0c00 0a 00 00 00 0100 03 07 2100");
+    const QByteArray noRequests = hex("0c00 0a 00 00 00 0100 01 09 2100");
+    const QByteArray spoilt = hex("0c00 0a 00 00 00 0100 03 07 2000");
+    QByteArray mostOfABuffer = noRequests.leftJustified(IoEntity::BufferSize - 8, '\0');
+    mostOfABuffer.replace(0, 2, card::numberBytes(IoEntity::BufferSize, 2));
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<quint32, QByteArray>> sent;
+        QByteArray kept;
+        IoEntity::Sender sender;
+        ErrorCode error;
+    } cases[] = {
+        {"a sound frame of no request first",
+         {{Stranger, noRequests}, {Card, answer}},
+         answer,
+         Card,
+         ERROR_NONE},
+        {"a sound frame of no request last",
+         {{Card, answer}, {Stranger, noRequests}},
+         answer,
+         Card,
+         ERROR_NONE},
+        {"nearly all the room", {{Stranger, mostOfABuffer}, {Card, answer}}, answer, Card, ERROR_NONE},
+        {"a lone frame of no request", {{Card, noRequests}}, noRequests, Card, ERROR_CMD_FMT_BAD_TAIL},
+        {"none answers", {{Stranger, spoilt}, {Card, noRequests}}, noRequests, Card, ERROR_CMD_FMT_BAD_TAIL},
+        {"two answers", {{Card, answer}, {Stranger, answer}}, answer + answer, {}, ERROR_CMD_FMT_BAD_SUM},
+    };
+    const ReplyCheck check{AnyLength, 7, 1, 2};
+    const auto receive = [&check](const auto& sent, bool broadcast) {
+        Arrivals arrivals(AnyLength, check.sieve(broadcast));
+        bool isOver = false;
+        for (const auto& [sender, bytes] : sent) {
+            for (int start = 0; start < bytes.size() && !isOver; start += 5)
+                isOver = arrivals.add(sender, bytes.mid(start, 5));
+        }
+        return std::pair(isOver, arrivals.finish());
+    };
+    for (const auto& test : cases) {
+        const auto [isOver, kept] = receive(test.sent, true);
+        EXPECT_FALSE(isOver) << test.name;
+        EXPECT_EQ(kept.bytes, test.kept) << test.name;
+        EXPECT_EQ(kept.sender, test.sender) << test.name;
+        EXPECT_EQ(check.run(LedCmd(kept.bytes)), test.error) << test.name;
+    }
+
+    // Without a broadcast the card's answer ends the wait, and what another host had begun to send goes.
+    const auto [isOver, kept] = receive(cases[2].sent, false);
+    EXPECT_TRUE(isOver);
+    EXPECT_EQ(kept.bytes, answer);
 }
 
 TEST(CmdVar, ReadsWhatItWroteAndNothingBeyondTheData)
