@@ -73,11 +73,17 @@ StagedFolder::StagedFolder(QString target)
         m_error = rename(earlier, m_target);
     if (m_error.isEmpty() && !remove(m_path))
         m_error = cannotRemove(m_path);
-    if (m_error.isEmpty() && !QDir().mkpath(m_path))
+    // Made only to learn that it can be: until the first file is written, the disk shows nothing new.
+    if (m_error.isEmpty() && !(QDir().mkpath(m_path) && QDir().rmdir(m_path)))
         m_error = QStringLiteral("cannot create %1").arg(QDir::toNativeSeparators(m_path));
 }
 
 StagedFolder::~StagedFolder()
+{
+    discard();
+}
+
+void StagedFolder::discard()
 {
     if (!m_committed)
         remove(m_path);
@@ -111,12 +117,12 @@ WriteResult StagedFolder::commit()
 
 qint64 StagedFolder::bytesFree() const
 {
-    return QStorageInfo(m_path).bytesAvailable();
+    return QStorageInfo(QFileInfo(m_path).path()).bytesAvailable();
 }
 
 qint64 StagedFolder::blockSize() const
 {
-    return qMax(1, QStorageInfo(m_path).blockSize());
+    return qMax(1, QStorageInfo(QFileInfo(m_path).path()).blockSize());
 }
 
 qint64 StagedFolder::bytesOfTarget() const

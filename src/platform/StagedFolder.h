@@ -14,10 +14,13 @@
 class StagedFolder
 {
 public:
-    /// Makes room for the new folder beside \a target, clearing what a run that was cut off left there.
+    /// Makes room for the new folder beside \a target, clearing what a run that was cut off left there, and
+    /// makes sure that it can be made. The folder itself is made by whoever writes the first file into it.
     explicit StagedFolder(QString target);
     /// Removes the new folder unless it has taken the target's place.
     ~StagedFolder();
+    /// Removes what was written into the new folder, unless it has taken the target's place.
+    void discard();
     Q_DISABLE_COPY_MOVE(StagedFolder)
 
     /// False when no room could be made; errorText() says why.

@@ -235,7 +235,9 @@ TEST_F(Operation, FailedWriteIsEjectedOnceReadAndALinkedFolderIsNotEmptied)
     dialog.show();
     {
         const FullDisk full(5000);
-        m_answers.expect(confirmWhenDone("Write data error"));
+        m_answers.expect(confirmWhenDone("Write data error", "btn_ok", [&] {
+            EXPECT_FALSE(QFileInfo::exists(StagedFolder::pathFor(drive + "/LUMETRA"))) << "half-written";
+        }));
         click(dialog, "btn_save");
     }
     EXPECT_EQ(readFile(precious), "keep");

@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 #include "support/Files.h"
 #include "support/Printers.h"
+#include "support/Sandbox.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -37,6 +38,20 @@ TEST_F(AtomicFile, FullDiskKeepsTheOldContent)
         const FullDisk disk(100);
         EXPECT_EQ(writeFileAtomically(m_path, QByteArray(size, 'x')).status, WriteResult::WriteFailed);
         expectOnlyFileHolds("old");
+    }
+}
+
+TEST_F(AtomicFile, AFullDiskIsNamedAsTheReason)
+{
+    if (!Sandbox::hasPrivateMounts())
+        GTEST_SKIP() << "no mounts of its own";
+    const QTemporaryDir mountPoint;
+    const SmallDisk disk(mountPoint.path(), 64 << 10);
+    ASSERT_TRUE(disk);
+    for (const int size : {70 << 10, 200 << 10}) {
+        const WriteResult written = writeFileAtomically(mountPoint.filePath("file"), QByteArray(size, 'x'));
+        EXPECT_EQ(written.status, WriteResult::WriteFailed);
+        EXPECT_EQ(written.errorText, qt_error_string(ENOSPC)) << size;
     }
 }
 

@@ -143,6 +143,9 @@ bool SendRun::close(bool succeeded)
 {
     if (succeeded && m_param.disk)
         succeeded = completeDisk();
+    // Nothing half-written stays on the disk while the failure is read.
+    if (!succeeded && m_param.disk)
+        m_param.disk->discard();
     if (succeeded) {
         reportFinal(m_progressMax);
         progressShow(m_receiver, m_param.toDisk ? Libstr::tr("Finish writing") : Libstr::tr("Send finished"),

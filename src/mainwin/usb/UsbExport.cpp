@@ -40,6 +40,7 @@ qint64 UsbExport::bytesNeeded(const ExportFiles& files, qint64 blockSize)
 ExportRoom UsbExport::makeRoom(const ExportFiles& files)
 {
     ExportFiles all = files;
+    ++all.folders; // the export's own
     if (m_wifiText)
         all.add(m_wifiText->size());
 

@@ -25,6 +25,7 @@ public:
     ExportRoom makeRoom(const ExportFiles& files) override;
     bool complete() override;
     QString failureText() const override { return m_failure.isEmpty() ? m_folder.errorText() : m_failure; }
+    void discard() override { m_folder.discard(); }
 
     /// Whether the export was put in place but could not be seen to reach the disk.
     bool flushFailed() const { return m_flushFailed; }

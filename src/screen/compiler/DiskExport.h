@@ -51,6 +51,9 @@ public:
     virtual bool complete() = 0;
     virtual QString failureText() const = 0;
 
+    /// Removes what was written of an export that failed or was cancelled, leaving the earlier one.
+    virtual void discard() = 0;
+
 protected:
     ~DiskExport() = default;
 };
