@@ -872,6 +872,10 @@
         <source>The file is damaged or in a format that cannot be read.</source>
         <translation>Berkas ini rusak atau formatnya tidak dapat dibaca.</translation>
     </message>
+    <message>
+        <source>The sign shows only the first %1 s of this video.</source>
+        <translation>Layar hanya menampilkan %1 detik pertama dari video ini.</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

@@ -872,6 +872,10 @@
         <source>The file is damaged or in a format that cannot be read.</source>
         <translation>Dosya bozuk veya okunamayan bir biçimde.</translation>
     </message>
+    <message>
+        <source>The sign shows only the first %1 s of this video.</source>
+        <translation>Ekran bu videonun yalnızca ilk %1 saniyesini gösterir.</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

@@ -872,6 +872,10 @@
         <source>The file is damaged or in a format that cannot be read.</source>
         <translation>该文件已损坏，或其格式无法读取。</translation>
     </message>
+    <message>
+        <source>The sign shows only the first %1 s of this video.</source>
+        <translation>显示屏只播放此视频的前 %1 秒。</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

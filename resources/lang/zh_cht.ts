@@ -872,6 +872,10 @@
         <source>The file is damaged or in a format that cannot be read.</source>
         <translation>該檔案已損壞，或其格式無法讀取。</translation>
     </message>
+    <message>
+        <source>The sign shows only the first %1 s of this video.</source>
+        <translation>顯示屏只播放此影片的前 %1 秒。</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>
