@@ -876,6 +876,10 @@
         <source>The disk is full: the export needs %1 and the disk has %2 for it.</source>
         <translation>Disk penuh: ekspor memerlukan %1, sedangkan disk hanya punya %2 untuknya.</translation>
     </message>
+    <message>
+        <source>The sign shows only the first %1 s of this video.</source>
+        <translation>Layar hanya menampilkan %1 detik pertama dari video ini.</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

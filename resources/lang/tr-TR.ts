@@ -876,6 +876,10 @@
         <source>The disk is full: the export needs %1 and the disk has %2 for it.</source>
         <translation>Disk dolu: dışa aktarma %1 gerektiriyor, diskte bunun için %2 var.</translation>
     </message>
+    <message>
+        <source>The sign shows only the first %1 s of this video.</source>
+        <translation>Ekran bu videonun yalnızca ilk %1 saniyesini gösterir.</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

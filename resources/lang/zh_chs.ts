@@ -876,6 +876,10 @@
         <source>The disk is full: the export needs %1 and the disk has %2 for it.</source>
         <translation>磁盘已满：导出需要 %1，而磁盘只能为它提供 %2。</translation>
     </message>
+    <message>
+        <source>The sign shows only the first %1 s of this video.</source>
+        <translation>显示屏只播放此视频的前 %1 秒。</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

@@ -876,6 +876,10 @@
         <source>The disk is full: the export needs %1 and the disk has %2 for it.</source>
         <translation>磁碟已滿：匯出需要 %1，而磁碟只能為它提供 %2。</translation>
     </message>
+    <message>
+        <source>The sign shows only the first %1 s of this video.</source>
+        <translation>顯示屏只播放此影片的前 %1 秒。</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

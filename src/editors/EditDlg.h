@@ -33,6 +33,10 @@ public:
     /// Fills the controls from the page; logs and leaves them as they are without a page of the right class.
     virtual void readPageContent() = 0;
 
+    /// The page was rendered again while the editor shows it, as after its window changed size. An editor
+    /// that shows what rendering found out about the page shows it anew.
+    virtual void pageRendered() { }
+
 signals:
     /// A change was written into the page: 1 when its frames must be rendered again, 0 when only the
     /// project's modified mark is to be set.

@@ -21,6 +21,7 @@ EditVideoDlg::EditVideoDlg(QWidget* parent)
     , m_ui(std::make_unique<Ui::EditVideoDlg>())
 {
     m_ui->setupUi(this);
+    m_ui->lb_kept->hide();
 }
 
 EditVideoDlg::~EditVideoDlg() = default;
@@ -38,6 +39,19 @@ void EditVideoDlg::readPageContent()
         return;
     }
     showFileName(m_videoPage->getFileName());
+    showKeptTime();
+}
+
+void EditVideoDlg::pageRendered()
+{
+    showKeptTime();
+}
+
+void EditVideoDlg::showKeptTime()
+{
+    const QString notice = m_videoPage ? m_videoPage->keptTimeNotice() : QString();
+    m_ui->lb_kept->setText(notice);
+    m_ui->lb_kept->setVisible(!notice.isEmpty());
 }
 
 void EditVideoDlg::showFileName(const QString& path)
@@ -75,6 +89,8 @@ void EditVideoDlg::videoReady(const QString& path)
     showFileName(path);
     m_videoPage->setFile({path, ResFrom::UserPicture, VideoCrypt});
     emit pageChanged(FramesChanged);
+    // Whoever rendered the page on that signal has found out whether the sign can take the whole clip.
+    showKeptTime();
     if (const QString error = LedVideoPage::videoError(path); !error.isEmpty())
         tellUnreadable(path, error);
 }

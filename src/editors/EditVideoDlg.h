@@ -23,6 +23,7 @@ public:
     ~EditVideoDlg() override;
 
     void readPageContent() override;
+    void pageRendered() override;
 
     /// Shows the file's name and remembers its folder, where the file dialog opens next.
     void showFileName(const QString& path);
@@ -38,6 +39,9 @@ private slots:
     void on_btn_open_clicked();
 
 private:
+    /// How much of the clip the sign shows, where it does not show all of it.
+    void showKeptTime();
+
     std::unique_ptr<Ui::EditVideoDlg> m_ui;
     LedVideoPage* m_videoPage = nullptr;
     QString m_dir;

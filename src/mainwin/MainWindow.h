@@ -177,6 +177,8 @@ private:
     QGroupBox* addPanelGroup(const QString& title, QWidget* content, bool panelMargins);
     void addPanelWidget(QWidget* widget);
     void addPageEditors(LedPage& page);
+    /// Lets the editors in the panel show what the page's new rendering found out.
+    void tellEditorsRendered();
     /// The position panel of the window, or of a page and its window, as m_siteDlg.
     SiteDlg* createSiteDlg(LedWindow* window, LedPage* page);
     void showInScreenView(LedWindow* window, LedPage* page);

@@ -210,6 +210,19 @@ void MainWindow::removeAll(QHBoxLayout* layout)
     m_siteDlg = nullptr;
 }
 
+void MainWindow::tellEditorsRendered()
+{
+    for (int i = 0; i < m_panelLayout->count(); ++i) {
+        QWidget* widget = m_panelLayout->itemAt(i)->widget();
+        if (!widget)
+            continue;
+        if (auto* editor = qobject_cast<EditDlg*>(widget))
+            editor->pageRendered();
+        for (EditDlg* editor : widget->findChildren<EditDlg*>())
+            editor->pageRendered();
+    }
+}
+
 void MainWindow::addPanelWidget(QWidget* widget)
 {
     m_panelLayout->addWidget(widget);

@@ -132,6 +132,7 @@ void MainWindow::at_pageContentChanged(int type)
 
     const QRect before = m_wnd ? m_wnd->getRect() : QRect();
     m_page->prepare(true, false);
+    tellEditorsRendered();
     if (m_curObj == m_page && m_page->getType() == LedObjType::Text)
         setCurrentCaption();
     m_previewToolBar->setIndex(PreviewToolBar::Keep, m_page->getFrameCount());
@@ -150,6 +151,7 @@ void MainWindow::handlePosChanged(bool redraw, bool fromPanel)
             for (LedPage* page : window->pages())
                 page->prepare(true, false);
         }
+        tellEditorsRendered();
         if (m_page)
             m_previewToolBar->setIndex(PreviewToolBar::Keep, m_page->getFrameCount());
     }

@@ -309,3 +309,33 @@ TEST_F(VideoEditor, AFileThatCannotBeReadIsStoredAndTheUserIsToldWhy)
         EXPECT_EQ(changeTypes(changes), (QList<int>{1}));
     }
 }
+
+TEST_F(VideoEditor, ShowsHowMuchOfAClipTheSignShowsWhereItIsCut)
+{
+    // As the main window does, which renders the page on every change.
+    QObject::connect(&editor, &EditDlg::pageChanged, [this] { page.prepare(true, false); });
+    tree.window.setRect({0, 0, 512, 256});
+    const QString cut = videoFile("long.mkv", "color=red:16x16:r=1:d=11");
+    auto& kept = child<QLabel>(editor, "lb_kept");
+    open(editor, page);
+    EXPECT_FALSE(kept.isVisibleTo(&editor));
+
+    for (const auto& [path, notice] : {std::pair{cut, "The sign shows only the first 10.24 s of this video."},
+                                       {videoFile("short.mkv"), ""}}) {
+        ModalAnswers answers;
+        answers.expectFileDialog(path);
+        click(editor, "btn_open");
+        EXPECT_EQ(kept.isVisibleTo(&editor) ? kept.text() : "", notice) << qPrintable(path);
+    }
+
+    // Looked at again, and after its window has grown and shrunk.
+    page.setFile({cut, ResFrom::UserPicture, 1});
+    page.prepare(true, false);
+    EditVideoDlg again{nullptr};
+    open(again, page);
+    EXPECT_TRUE(child<QLabel>(again, "lb_kept").isVisibleTo(&again));
+    tree.window.setRect({0, 0, 256, 128});
+    page.prepare(true, false);
+    again.pageRendered();
+    EXPECT_FALSE(child<QLabel>(again, "lb_kept").isVisibleTo(&again));
+}

@@ -17,6 +17,7 @@
 #include "pages/live/LedRamStopwatchPage.h"
 #include "pages/live/LedTemperPage.h"
 #include "pages/media/LedImagePage.h"
+#include "pages/media/LedVideoPage.h"
 #include "pages/table/LedTablePage.h"
 #include "pages/text/LedTextPage.h"
 #include "screen/LedScreen.h"
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -708,6 +710,33 @@ TEST_F(MainWindowTree, ThePositionPanelKeepsTheWindowInsideTheProgram)
     type(*panelWidget("edit_name").parentWidget(), "edit_name", "a name of twenty chars");
     EXPECT_EQ(edited.getName(), "a name of twenty");
     EXPECT_EQ(currentCaption(), "a name of twenty");
+}
+
+TEST_F(MainWindowTree, TheVideoEditorFollowsTheWindowInHowMuchOfTheClipTheSignShows)
+{
+    const QString clip = folder.filePath("long.mkv");
+    ASSERT_EQ(
+        QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=red:16x16:r=1:d=11", clip}),
+        0);
+    LedProject project;
+    auto& sign =
+        *project.appendChild(std::make_unique<LedGroup>())->appendChild(std::make_unique<LedScreen>());
+    sign.setSize({512, 256});
+    addPageWindow<LedVideoPage>(addProgram(sign, "P"), {0, 0, 512, 256}, "V")
+        .setFile({clip, ResFrom::UserPicture, 1});
+    open(project);
+    clickItem("V");
+    const auto notice = [this] {
+        // A new panel's groups are shown once the events are processed.
+        QApplication::processEvents();
+        const auto& kept = static_cast<QLabel&>(panelWidget("lb_kept"));
+        return kept.isVisible() ? kept.text() : QString();
+    };
+    EXPECT_EQ(notice(), "The sign shows only the first 10.24 s of this video.");
+
+    // A window of half the width keeps twice the time.
+    static_cast<QSpinBox&>(panelWidget("spin_width")).setValue(256);
+    EXPECT_EQ(notice(), "");
 }
 
 TEST_F(MainWindowTree, ThePositionPanelStoresTheBorderThatIsChosen)

@@ -75,6 +75,58 @@ TEST_F(VideoPage, ALongClipStaysInTheBudgetAndSaysSo)
     ASSERT_TRUE(show(ffmpeg("long.mkv", "-f lavfi -i color=red:16x16:r=1:d=600")));
     EXPECT_EQ(page.getFrameCount(), frameBudget(page.getSize()));
     EXPECT_TRUE(log.contains("only the first 120 s"));
+    EXPECT_EQ(page.keptTimeNotice(), "The sign shows only the first 120 s of this video.");
+}
+
+TEST_F(VideoPage, TellsHowMuchOfTheClipTheSignShows)
+{
+    // A large window fills the budget long before a clip has run out; slow clips keep the fixture small.
+    tree.window.setRect({0, 0, 512, 256});
+    ASSERT_EQ(frameBudget(page.getSize()), 256);
+    struct Case
+    {
+        const char* clip;
+        const char* input;
+        const char* notice;
+    };
+    for (const auto& [clip, input, notice] :
+         {Case{"fits.mkv", "color=red:16x16:r=1:d=10", ""},
+          Case{"longer.mkv", "color=red:16x16:r=1:d=11",
+               "The sign shows only the first 10.24 s of this video."},
+          // The last picture starts before the frames end, and lasts beyond them.
+          Case{"slow.mkv", "color=red:16x16:r=0.25:d=12",
+               "The sign shows only the first 10.24 s of this video."}}) {
+        ASSERT_TRUE(show(ffmpeg(clip, QString("-f lavfi -i ") + input))) << clip;
+        EXPECT_EQ(page.keptTimeNotice(), notice) << clip;
+    }
+
+    // Cached frames keep their notice; a smaller window takes the whole clip.
+    EXPECT_TRUE(page.prepare(true, false));
+    EXPECT_NE(page.keptTimeNotice(), "");
+    tree.window.setRect({0, 0, 256, 128});
+    EXPECT_TRUE(page.prepare(true, false));
+    EXPECT_EQ(page.keptTimeNotice(), "");
+
+    tree.window.setRect({0, 0, 512, 256});
+    page.setFile({page.getFileName(), ResFrom::UserPicture, 1});
+    EXPECT_EQ(page.keptTimeNotice(), "") << "nothing is known of a file before it is rendered";
+}
+
+TEST_F(VideoPage, AFolderTreeCardPlaysTheWholeClip)
+{
+    tree.screen.cardCode = RkxxCard;
+    ASSERT_TRUE(show(ffmpeg("long.mkv", "-f lavfi -i color=red:16x16:r=1:d=600")));
+    EXPECT_EQ(page.keptTimeNotice(), "");
+
+    // Nor does a page that once was cut say so on such a card, whether it shows its clip or another does.
+    tree.screen.cardCode = PlainCard;
+    ASSERT_TRUE(page.prepare(false, false));
+    ASSERT_NE(page.keptTimeNotice(), "");
+    tree.screen.cardCode = RkxxCard;
+    auto* first = tree.window.insertChild(0, cloneOf(page));
+    tree.program.prepare(false, false);
+    EXPECT_TRUE(first->isSendable());
+    EXPECT_EQ(page.keptTimeNotice(), "");
 }
 
 TEST_F(VideoPage, DecodesAgainOnlyWhenSomethingChanged)

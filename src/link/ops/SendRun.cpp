@@ -6,8 +6,10 @@
 #include "model/LedWindow.h"
 #include "model/LibConfig.h"
 #include "model/Libstr.h"
+#include "pages/media/LedVideoPage.h"
 #include "screen/LedScreen.h"
 
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -20,10 +22,10 @@ constexpr int Rendering = 7;
 constexpr int Rendered = 17;
 constexpr int Announced = 20;
 
-/// The first page that is to be sent but whose picture, video or workbook could not be read when it was
-/// prepared.
-const LedPage* findUnreadablePage(const LedScreen& screen)
+/// The pages that are ticked to be sent, with their windows and programs.
+std::vector<const LedPage*> tickedPages(const LedScreen& screen)
 {
+    std::vector<const LedPage*> pages;
     for (const LedProgram* program : screen.children<LedProgram>()) {
         if (!program->isSelected())
             continue;
@@ -31,12 +33,36 @@ const LedPage* findUnreadablePage(const LedScreen& screen)
             if (!window->isSelected())
                 continue;
             for (const LedPage* page : window->children<LedPage>()) {
-                if (page->isSelected() && !page->getMediaError().isEmpty())
-                    return page;
+                if (page->isSelected())
+                    pages.push_back(page);
             }
         }
     }
+    return pages;
+}
+
+/// The first page that is to be sent but whose picture, video or workbook could not be read when it was
+/// prepared.
+const LedPage* findUnreadablePage(const LedScreen& screen)
+{
+    for (const LedPage* page : tickedPages(screen)) {
+        if (!page->getMediaError().isEmpty())
+            return page;
+    }
     return nullptr;
+}
+
+/// \a finished, and a line for each video sent of which the sign plays only the beginning: the user must not
+/// carry the disk away or leave the sign believing that it shows the whole clip.
+QString withKeptTimes(const LedScreen& screen, QString finished)
+{
+    for (const LedPage* page : tickedPages(screen)) {
+        if (const auto* video = dynamic_cast<const LedVideoPage*>(page); video) {
+            if (const QString notice = video->keptTimeNotice(); !notice.isEmpty())
+                finished += QString("\n%1: %2").arg(QFileInfo(video->getFileName()).fileName(), notice);
+        }
+    }
+    return finished;
 }
 
 } // namespace
@@ -148,7 +174,9 @@ bool SendRun::close(bool succeeded)
         m_param.disk->discard();
     if (succeeded) {
         reportFinal(m_progressMax);
-        progressShow(m_receiver, m_param.toDisk ? Libstr::tr("Finish writing") : Libstr::tr("Send finished"),
+        progressShow(m_receiver,
+                     withKeptTimes(m_screen, m_param.toDisk ? Libstr::tr("Finish writing")
+                                                            : Libstr::tr("Send finished")),
                      true);
     }
     m_screen.prepare(true, true);

@@ -57,6 +57,16 @@ void LedVideoPage::setFile(const ResourceRef& file)
 {
     m_file = file;
     m_decoded.clear();
+    m_keptTime = 0ms;
+}
+
+QString LedVideoPage::keptTimeNotice() const
+{
+    if (m_keptTime == 0ms)
+        return {};
+    // A large window keeps well under a second of a clip: whole seconds could read "0 s".
+    const QString seconds = QString::number(double(m_keptTime.count()) / 1000);
+    return Libstr::tr("The sign shows only the first %1 s of this video.").arg(seconds);
 }
 
 bool LedVideoPage::isVideoTakenByAnotherPage() const
@@ -77,6 +87,7 @@ void LedVideoPage::decode(const Request& request)
 {
     m_decodedFor = request;
     m_decoded.clear();
+    m_decodedKeepsOnly = 0ms;
     const int budget = frameBudget(request.size);
     const int limit = request.previewOnly ? std::min(budget, PreviewFrames) : budget;
 
@@ -102,7 +113,10 @@ void LedVideoPage::decode(const Request& request)
         m_mediaError = reasonOf(reader, m_file.name);
     if (m_decoded.isEmpty() || !reader.errorString().isEmpty()) {
         libLog(LogError, QString("cannot read the video %1: %2").arg(m_file.name, reader.errorString()));
-    } else if (!request.previewOnly && m_decoded.size() == limit && reader.next()) {
+    } else if (!request.previewOnly && m_decoded.size() == limit
+               && (nextIsDueBefore(reader.endTime()) || reader.next())) {
+        // The last picture kept may go on beyond the last frame, and be the clip's last picture too.
+        m_decodedKeepsOnly = limit * FrameTime;
         libLog(LogWarning, QString("only the first %1 s of the video %2 are used")
                                .arg(limit * FrameTime / 1s)
                                .arg(m_file.name));
@@ -116,6 +130,7 @@ bool LedVideoPage::prepare(bool all, bool keep)
 
     clearFrames();
     m_mediaError.clear();
+    m_keptTime = 0ms;
     const bool cardPlaysFile = getScreenInfo() && getScreenInfo()->isRkxx() && getProgram();
     if (cardPlaysFile && isVideoTakenByAnotherPage()) {
         libLog(LogError, "ERROR: draw# has vdo-wnd, ingore this");
@@ -126,6 +141,7 @@ bool LedVideoPage::prepare(bool all, bool keep)
         if (m_decoded.isEmpty() || !(request == m_decodedFor))
             decode(request);
         setFrames(m_decoded, QVector<int>(m_decoded.size(), FrameDelay));
+        m_keptTime = m_decodedKeepsOnly;
     }
 
     m_holdsVideo = getFrameCount() > 0;

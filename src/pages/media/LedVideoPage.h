@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <chrono>
+
 /// A video, stretched over its window. Cards that take a folder tree get the file itself, and the frames are
 /// only a preview of its beginning; all others get the frames, as many as frameBudget() allows.
 class LedVideoPage : public LedPage
@@ -22,6 +24,14 @@ public:
     QString getMediaError() const override { return m_mediaError; }
     /// Why the file at \a path gives no picture, in words for the user; empty when it gives one.
     static QString videoError(const QString& path);
+
+    /// How much of the clip the card plays when the frames that it gets end before the clip does, which a
+    /// long clip or a large window brings about; zero when it plays the whole clip, and until the page is
+    /// prepared.
+    std::chrono::milliseconds getKeptTime() const { return m_keptTime; }
+    /// Tells the user, when the card plays only the beginning of the clip, how much of it; empty otherwise.
+    /// It does not name the file, which the user reads beside it.
+    QString keptTimeNotice() const;
 
     bool prepare(bool all, bool keep) override;
     void saveProperties(QDomElement& element) const override;
@@ -48,5 +58,7 @@ private:
     // Pages are prepared after every edit, which is far too often for decoding.
     Request m_decodedFor;
     QVector<QImage> m_decoded;
+    std::chrono::milliseconds m_decodedKeepsOnly{0};
+    std::chrono::milliseconds m_keptTime{0};
     QString m_mediaError;
 };

@@ -9,6 +9,7 @@
 
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -344,6 +345,37 @@ TEST(Send, OffersToChangeASimpleWifiPasswordOnceAWeek)
         sign.param.lastWifiTip = QDateTime::currentMSecsSinceEpoch() - test.daysSinceTip * Day;
         EXPECT_EQ(sign.send(userWho(1)), !test.asks) << test.password << ' ' << test.daysSinceTip;
         EXPECT_EQ(sign.user.buttons, (Buttons{false, true, !test.asks}));
+    }
+}
+
+TEST(Send, TheUserLearnsAtTheEndHowMuchOfACutVideoTheSignShows)
+{
+    // Every family but the folder tree's gets frames, which the stream of each writes alike.
+    for (const quint16 model : {TestCards::Kind5, TestCards::Rny}) {
+        Sign sign(model);
+        // A small window keeps the frames small, so that the clip is cut by their number: 3000, or 120 s.
+        sign.window.setRect({0, 0, 8, 8});
+        auto& video = *sign.window.appendChild(std::make_unique<LedVideoPage>());
+        const QString clip = sign.disk.filePath("long.mkv");
+        ASSERT_EQ(QProcess::execute("ffmpeg",
+                                    {"-v", "error", "-f", "lavfi", "-i", "color=red:8x8:r=1:d=121", clip}),
+                  0);
+        video.setFile({clip, ResFrom::UserPicture, 1});
+
+        // A card that takes the clip whole plays all of it.
+        const QString notice =
+            sign.screen.isRkxx() ? "" : "\nlong.mkv: The sign shows only the first 120 s of this video.";
+        for (const auto& [toDisk, finished] : {std::pair{false, "Send finished"}, {true, "Finish writing"}}) {
+            sign.param.toDisk = toDisk;
+            EXPECT_TRUE(sign.send());
+            EXPECT_EQ(sign.user.lastText(), finished + notice) << model << toDisk;
+            EXPECT_TRUE(sign.user.lastMessageOk);
+        }
+
+        // What is not sent is not told of.
+        video.setSelected(false);
+        EXPECT_TRUE(sign.send());
+        EXPECT_EQ(sign.user.lastText(), "Finish writing");
     }
 }
 
