@@ -83,12 +83,13 @@ void DlgProgress::at_timeout()
     m_running = false;
 
     // A cancel that came once the card had taken the data, or the export was on the disk, changed nothing:
-    // the dialog stays with the result, or the user would have to guess what the sign or the disk holds.
+    // the dialog stays with the result, or the user would have to guess what the sign or the disk holds. So
+    // does a result that offers nothing but OK: it has more to say than that it succeeded.
     if (m_cancelled && m_succeeded)
         logText(LogInfo, "the cancel came too late: the operation had finished.");
     if (m_cancelled && !m_succeeded)
         reject();
-    else if (m_mode == MODE_SEND && m_succeeded && m_autoClose && !m_cancelled)
+    else if (m_mode == MODE_SEND && m_succeeded && m_autoClose && !m_cancelled && m_cancellable)
         accept();
     else if (m_ui->btn_ok->isVisible())
         m_ui->btn_ok->setFocus();

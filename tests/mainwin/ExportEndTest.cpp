@@ -4,10 +4,12 @@
 #include "mainwin/DlgProgress.h"
 #include "mainwin/ExportFixture.h"
 #include "mainwin/usb/DlgUDisk.h"
+#include "pages/media/LedVideoPage.h"
 #include "support/RunningCard.h"
 #include "support/Sandbox.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -119,6 +121,28 @@ TEST_F(Operation, ACancelAfterTheCardTookTheDataLeavesTheDialogOnItsResult)
         EXPECT_TRUE(dialog.succeeded());
         card.setFaultRule();
     }
+}
+
+TEST_F(Operation, ASendThatHasMoreToSayThanThatItFinishedDoesNotCloseByItself)
+{
+    RunningCard card;
+    card.attach(m_sign.screen);
+    // A clip of which a small window keeps 3000 frames, or 120 s.
+    auto& window = static_cast<LedWindow&>(*m_sign.screen.child(0)->child(0));
+    window.setRect({0, 0, 8, 8});
+    const QString clip = m_sign.disk.filePath("long.mkv");
+    ASSERT_EQ(
+        QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=red:8x8:r=1:d=121", clip}),
+        0);
+    window.appendChild(std::make_unique<LedVideoPage>())->setFile({clip, ResFrom::UserPicture, 1});
+
+    bool read = false;
+    m_answers.expect(
+        confirmWhenDone("long.mkv: The sign shows only the first 120 s", "btn_ok", [&] { read = true; }));
+    DlgProgress dialog(m_sign.screen, MODE_SEND, nullptr, true);
+    dialog.exec();
+    EXPECT_TRUE(dialog.succeeded());
+    EXPECT_TRUE(read) << "closed by itself";
 }
 
 class SmallDiskExport : public Operation, public testing::WithParamInterface<quint16>

@@ -52,17 +52,18 @@ const LedPage* findUnreadablePage(const LedScreen& screen)
     return nullptr;
 }
 
-/// \a finished, and a line for each video sent of which the sign plays only the beginning: the user must not
-/// carry the disk away or leave the sign believing that it shows the whole clip.
-QString withKeptTimes(const LedScreen& screen, QString finished)
+/// A line for each video sent of which the sign plays only the beginning: the user must not carry the disk
+/// away or leave the sign believing that it shows the whole clip.
+QString keptTimes(const LedScreen& screen)
 {
+    QString lines;
     for (const LedPage* page : tickedPages(screen)) {
         if (const auto* video = dynamic_cast<const LedVideoPage*>(page); video) {
             if (const QString notice = video->keptTimeNotice(); !notice.isEmpty())
-                finished += QString("\n%1: %2").arg(QFileInfo(video->getFileName()).fileName(), notice);
+                lines += QString("\n%1: %2").arg(QFileInfo(video->getFileName()).fileName(), notice);
         }
     }
-    return finished;
+    return lines;
 }
 
 } // namespace
@@ -172,15 +173,19 @@ bool SendRun::close(bool succeeded)
     // Nothing half-written stays on the disk while the failure is read.
     if (!succeeded && m_param.disk)
         m_param.disk->discard();
+    ProgressButtons buttons = succeeded ? ProgressButtons::Ended : ProgressButtons::Failed;
     if (succeeded) {
         reportFinal(m_progressMax);
+        const QString notices = keptTimes(m_screen);
         progressShow(m_receiver,
-                     withKeptTimes(m_screen, m_param.toDisk ? Libstr::tr("Finish writing")
-                                                            : Libstr::tr("Send finished")),
+                     (m_param.toDisk ? Libstr::tr("Finish writing") : Libstr::tr("Send finished")) + notices,
                      true);
+        // A dialog that would close by itself must wait until the user has read them.
+        if (!notices.isEmpty())
+            buttons = ProgressButtons::OkOnly;
     }
     m_screen.prepare(true, true);
-    progressButtons(m_receiver, succeeded ? ProgressButtons::Ended : ProgressButtons::Failed);
+    progressButtons(m_receiver, buttons);
     return succeeded;
 }
 

@@ -370,6 +370,9 @@ TEST(Send, TheUserLearnsAtTheEndHowMuchOfACutVideoTheSignShows)
             EXPECT_TRUE(sign.send());
             EXPECT_EQ(sign.user.lastText(), finished + notice) << model << toDisk;
             EXPECT_TRUE(sign.user.lastMessageOk);
+            // Only OK, so that no dialog closes before the notice is read.
+            const std::array<bool, 3> buttons{false, true, notice.isEmpty()};
+            EXPECT_EQ(sign.user.buttons, buttons) << model << toDisk;
         }
 
         // What is not sent is not told of.
