@@ -154,7 +154,9 @@ TEST_F(CountingEditors, EachFitsThePanelInEverySkin)
         for (const EditorKind& kind : editorKinds()) {
             TestTree tree({128, 32}, 3, RkxxCard);
             LedPage& page = kind.addPage(tree);
-            QGroupBox group("Options");
+            // A panel of its own each time: Qt may still know a window that is gone by the place it had.
+            const auto panel = std::make_unique<QGroupBox>("Options");
+            QGroupBox& group = *panel;
             auto* layout = new QVBoxLayout(&group);
             layout->setContentsMargins({});
             EditDlg* editor = kind.make().release();

@@ -112,7 +112,9 @@ TEST(EditorLayouts, FitThePanelInEverySkin)
         loadStyleSheet(skin);
         for (const Case& test : cases) {
             TestTree tree({64, 32}, 2);
-            QGroupBox group("Options");
+            // A panel of its own each time: Qt may still know a window that is gone by the place it had.
+            const auto panel = std::make_unique<QGroupBox>("Options");
+            QGroupBox& group = *panel;
             showInGroup(group, test.make(tree), test.widthInLines);
             const QString what =
                 QString("%1 at %2 lines in skin %3").arg(test.name).arg(test.widthInLines).arg(skin);
