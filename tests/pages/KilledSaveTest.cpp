@@ -4,6 +4,8 @@
 #include "support/Printers.h"
 #include "support/TestTree.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -114,6 +116,14 @@ TEST(KilledSave, NeverLeavesAProjectOrTableThatDoesNotLoad)
     constexpr auto Longest = std::chrono::seconds(120);
 
     QTemporaryDir folder;
+    // A killed save leaves its draft behind, so the drafts are made in this folder, which goes at the end.
+    const bool hadTemporary = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray temporary = qgetenv("TMPDIR");
+    const QString drafts = folder.filePath("drafts");
+    ASSERT_TRUE(QDir().mkpath(drafts));
+    qputenv("TMPDIR", QFile::encodeName(drafts));
+    const auto restore =
+        qScopeGuard([&] { hadTemporary ? qputenv("TMPDIR", temporary) : qunsetenv("TMPDIR"); });
     setLibExcelDir(folder.filePath("excel/"));
     const QString path = folder.filePath("sign.vexaprj");
     TestTree tree;
