@@ -124,8 +124,10 @@ void openMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& titl
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Without a parent the veil would be a window of its own over the whole desktop, which a click beside
     // the box raises over it.
-    if (isMobileOs() || !parent)
+    if (isMobileOs())
         box->open();
+    else if (!parent)
+        showModal(box);
     else
         openWithOverlay(box);
 }

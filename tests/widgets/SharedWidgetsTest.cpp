@@ -269,6 +269,8 @@ TEST(HelpPages, ABoxThatComesAfterItsDialogClosedSitsOverAWindowStillOpenOrOverN
                 ASSERT_TRUE(box);
                 over = box->parentWidget();
                 veiled = veils();
+                // Modal to its window alone, a click beside it would take the keys away from it for good.
+                EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
                 if (byEscape)
                     QTest::keyClick(box, Qt::Key_Escape);
                 else
