@@ -316,6 +316,14 @@ void MobileMultiAreaPage::setPlaying(bool on)
     m_view->startThreadSlot(on);
 }
 
+void MobileMultiAreaPage::renderPage()
+{
+    m_page->prepare(true, false);
+    // Some editors show what rendering found out, such as how much of a clip the sign shows.
+    for (EditDlg* editor : m_editors)
+        editor->pageRendered();
+}
+
 void MobileMultiAreaPage::showFrameCount()
 {
     m_previewBar->setIndex(PreviewToolBar::Keep, m_page ? m_page->getFrameCount() : 0);
@@ -406,7 +414,7 @@ void MobileMultiAreaPage::at_pageContentChanged(int type)
         return;
     }
     const QRect before = m_page->getWindow()->getRect();
-    m_page->prepare(true, false);
+    renderPage();
     if (m_page->getWindow()->getRect() != before && m_siteWnd)
         m_siteWnd->refresh();
     if (m_editing)
@@ -446,7 +454,7 @@ void MobileMultiAreaPage::onPosChanged(bool redraw, bool fromEditor)
         return;
     markModified();
     if (redraw) {
-        m_page->prepare(true, false);
+        renderPage();
         showFrameCount();
     }
     if (redraw || fromEditor)

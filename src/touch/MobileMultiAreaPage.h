@@ -78,6 +78,8 @@ private:
     void clearEditors();
     void addEditorTab(EditDlg* editor, const QString& title);
     void addTab(QWidget* content, const QString& title);
+    /// Renders the current page again and tells its editors.
+    void renderPage();
     void showFrameCount();
     void markModified();
 

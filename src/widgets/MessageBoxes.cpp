@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 /// A message box that, in the touch build, stays narrower than the touch window: Qt gives a long text half
@@ -120,8 +122,12 @@ void openMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& titl
     auto* box = new FittingMessageBox(icon, title, text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Without a parent the veil would be a window of its own over the whole desktop, which a click beside
+    // the box raises over it.
     if (isMobileOs())
         box->open();
+    else if (!parent)
+        showModal(box);
     else
         openWithOverlay(box);
 }
@@ -129,11 +135,18 @@ void openMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& titl
 void openOrTellWhere(QWidget* parent, const QUrl& url, const QString& title, const QString& text,
                      const char* failureLog)
 {
-    const QPointer<QWidget> guarded(parent);
+    // The opener may give up long after, when the window that asked has closed, and the windows that it lay
+    // over may have closed too: the box goes over the nearest of them that is still open, or over none.
+    QList<QPointer<QWidget>> askers;
+    for (QWidget* widget = parent; widget; widget = widget->parentWidget())
+        askers << widget;
     openUrl(url, [=](const QString& reason) {
         logFormatStr(LogError, failureLog, url.toString());
         logFormatStr(LogWarning, "%s", reason);
-        openMessageBox(guarded, QMessageBox::Warning, title,
+        const auto open = std::find_if(askers.begin(), askers.end(), [](const QPointer<QWidget>& asker) {
+            return asker && asker->isVisible();
+        });
+        openMessageBox(open != askers.end() ? open->data() : nullptr, QMessageBox::Warning, title,
                        text.arg(url.toDisplayString(QUrl::PreferLocalFile)));
     });
 }

@@ -22,16 +22,17 @@ void informationBox(QWidget* parent, const QString& title, const QString& text);
 /// Yes or No; closing the box means No.
 QMessageBox::StandardButton questionBox(QWidget* parent, const QString& title, const QString& text);
 
-/// A box over its veiled parent that returns at once and deletes itself when it is closed: for a message
-/// that may come while an operation pumps events, which a box with an event loop of its own would hold
-/// up until the user closed it.
+/// A box over its veiled parent, or over none and unveiled, that returns at once and deletes itself when it
+/// is closed: for a message that may come while an operation pumps events, which a box with an event loop
+/// of its own would hold up until the user closed it.
 void openMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
 
 /// Opens \a url in the program that the desktop has for it, without waiting. When none opened it, a
 /// warning titled \a title says \a text, whose %1 is where the page or folder lies, so that the user can
 /// open it by hand. That can be long after, in the middle of a send: the warning is an openMessageBox().
-/// By then \a parent may be gone, and the box is shown without it. The error log gets \a failureLog with
-/// the address in the place of its %s, then the reason.
+/// By then \a parent may be gone, and the box is shown over the nearest of \a parent and the windows that
+/// it lies in that is still open, or over none. The error log gets \a failureLog with the address in the
+/// place of its %s, then the reason.
 void openOrTellWhere(QWidget* parent, const QUrl& url, const QString& title, const QString& text,
                      const char* failureLog = "open Url error: %s");
 

@@ -47,5 +47,14 @@ void openWithOverlay(QDialog* dialog)
     QObject::connect(dialog, &QDialog::finished, overlay, remove);
     // A dialog can also go with its parent without having finished.
     QObject::connect(dialog, &QObject::destroyed, overlay, remove);
-    dialog->open();
+    showModal(dialog);
+}
+
+void showModal(QDialog* dialog)
+{
+    // Modal to its window alone, as QDialog::open() makes it, a click beside it would give that window the
+    // keys, and Escape would not reach the dialog until the user went back to it.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setResult(0);
+    dialog->show();
 }

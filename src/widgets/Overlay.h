@@ -17,3 +17,6 @@ int execWithOverlay(QDialog* dialog);
 /// Opens the dialog modally over its veiled parent and returns at once; the veil goes when the dialog has
 /// finished.
 void openWithOverlay(QDialog* dialog);
+
+/// Shows the dialog modal to the whole program, as exec() would, and returns at once.
+void showModal(QDialog* dialog);

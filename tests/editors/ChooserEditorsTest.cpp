@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -166,7 +167,8 @@ TEST_F(AnimateEditor, ABackgroundIsChosenWithItsOwnScrambledFlagAndDeleted)
     EXPECT_FALSE(page.isBackgroundEnabled()) << "a selector closed without a choice changes nothing";
     EXPECT_EQ(changes.count(), 0);
 
-    const QString path = QDir::temp().filePath("glow.png");
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("glow.png");
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     ASSERT_TRUE(picture.save(path));

@@ -119,9 +119,10 @@ TEST(EditorLayouts, FitThePanelInEverySkin)
             const QString what =
                 QString("%1 at %2 lines in skin %3").arg(test.name).arg(test.widthInLines).arg(skin);
             expectNothingClipped(group, what);
-            if (qEnvironmentVariableIsSet("EDITOR_SHOTS"))
+            // Pictures to look at, in the folder that the variable names.
+            if (const QString shots = qEnvironmentVariable("EDITOR_SHOTS"); !shots.isEmpty())
                 group.grab().save(
-                    QString("/tmp/%1-%2-%3.png").arg(test.name).arg(test.widthInLines).arg(skin));
+                    QString("%1/%2-%3-%4.png").arg(shots, test.name).arg(test.widthInLines).arg(skin));
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "screen/LedScreen.h"
 #include "support/Printers.h"
 #include "support/RunningCard.h"
+#include "support/Sandbox.h"
 #include "support/Shell.h"
 #include "support/Ui.h"
 
@@ -36,6 +37,10 @@ protected:
 
 TEST_F(NetworkSetup, ShowsTheCardsSettingsAndTheNextCommandFollowsTheNewAddress)
 {
+    // The dialog stores no port above 32767, which a free port of the system is: the moved card must take
+    // the fixed one.
+    if (!Sandbox::hasPrivateNetwork())
+        GTEST_SKIP() << "no network of its own";
     RunningCard card(TestCards::Older);
     RunningCard moved(TestCards::Older, ipv4(127, 0, 0, 2));
     card.edit([](card::CardState& state) { state.config.lan.subMask = {ipv4(255, 255, 0, 0)}; });

@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,7 +240,8 @@ TEST_P(PanelFit, EveryEditorShowsItsControlsWholeAtTheUsualWindowSizes)
 {
     openSampleInTheLanguage();
     const QString& language = GetParam();
-    const bool shots = qEnvironmentVariableIsSet("PANEL_SHOTS");
+    // Pictures to look at, in the folder that the variable names.
+    const QString shots = qEnvironmentVariable("PANEL_SHOTS");
     for (const QSize size : {QSize(1080, 720), QSize(1366, 768), QSize(1080, 648)}) {
         window.resize(size);
         showEveryPanel([&](const QString& what) {
@@ -249,9 +249,9 @@ TEST_P(PanelFit, EveryEditorShowsItsControlsWholeAtTheUsualWindowSizes)
                 QString("%1 %2x%3 %4").arg(language).arg(size.width()).arg(size.height()).arg(what);
             const QStringList cut = clipped();
             EXPECT_TRUE(cut.isEmpty()) << qPrintable(where) << "\n " << qPrintable(cut.join("\n "));
-            if (shots)
+            if (!shots.isEmpty())
                 window.grab().save(QString("%1/panel-%2-%3x%4-%5.png")
-                                       .arg(QDir::tempPath())
+                                       .arg(shots)
                                        .arg(language)
                                        .arg(size.width())
                                        .arg(size.height())

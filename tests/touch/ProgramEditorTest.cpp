@@ -3,11 +3,14 @@
 #include "mainwin/view/DesignWnd.h"
 #include "mainwin/view/ScreenWnd.h"
 #include "model/LedPage.h"
+#include "pages/media/LedVideoPage.h"
 #include "pages/text/LedTextPage.h"
 #include "support/Printers.h"
 #include "support/Ui.h"
 #include "touch/MobileMultiAreaPage.h"
 
+#include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -137,6 +140,43 @@ TEST_F(ProgramEditorTest, MovingAWindowByThePositionTabMarksTheProject)
     EXPECT_EQ(window.getRect(), QRect(0, 0, 128, 32));
     EXPECT_EQ(child<ScreenWnd>(editor, "wnd_preview").designWnds()[1]->geometry().size(),
               QSize(128, 32) * child<ScreenWnd>(editor, "wnd_preview").zoomRate() / 100);
+}
+
+TEST_F(ProgramEditorTest, TheVideoEditorSaysHowMuchOfTheClipTheSignShowsAsTheWindowChanges)
+{
+    const QString clip = m_folder.filePath("long.mkv");
+    ASSERT_EQ(
+        QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=red:16x16:r=1:d=11", clip}),
+        0);
+    screen.setSize({512, 256});
+    LedWindow& window = *program.appendChild(std::make_unique<LedWindow>());
+    window.setFrontend(false);
+    window.setRect({0, 0, 256, 256});
+    auto& video = *window.appendChild(std::make_unique<LedVideoPage>());
+    video.setFile({clip, ResFrom::UserPicture, 1});
+    // As the program tree does before it opens the editor.
+    screen.prepare(true, false);
+
+    // Whether or not its tab is the one shown.
+    const auto notice = [](const MobileMultiAreaPage& editor) {
+        const auto& kept = child<QLabel>(editor, "lb_kept");
+        return kept.isVisibleTo(kept.parentWidget()) ? kept.text() : QString();
+    };
+    const QString cut = "The sign shows only the first 10.24 s of this video.";
+    {
+        MobileMultiAreaPage editor(&video, nullptr);
+        editor.show();
+        // Half the screen keeps the whole clip.
+        EXPECT_EQ(notice(editor), "");
+        tapTab(editor, "Pos");
+        click(editor, "btn_full");
+        ASSERT_EQ(window.getRect(), QRect(0, 0, 512, 256));
+        EXPECT_EQ(notice(editor), cut);
+    }
+    screen.prepare(true, false);
+    MobileMultiAreaPage editor(&video, nullptr);
+    editor.show();
+    EXPECT_EQ(notice(editor), cut);
 }
 
 TEST_F(ProgramEditorTest, RemovingTakesTheWindowOrAsksTheTreeToTakeTheProgram)

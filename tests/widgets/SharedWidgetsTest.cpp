@@ -11,8 +11,10 @@
 #include "widgets/UiHelpers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -232,4 +234,60 @@ TEST(HelpPages, AWindowThatClosedMeanwhileDoesNotSilenceTheBox)
     window.reset();
     ASSERT_TRUE(StandInOpener::waitForRuns());
     EXPECT_TRUE(QTest::qWaitFor([&] { return answers.isDone(); }));
+}
+
+TEST(HelpPages, ABoxThatComesAfterItsDialogClosedSitsOverAWindowStillOpenOrOverNoneUnveiled)
+{
+    // What each veil shown lies over: null for a veil that is a window of its own.
+    const auto veils = [] {
+        QList<QWidget*> over;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (widget->objectName() == "filter" && widget->isVisible())
+                over << widget->parentWidget();
+        }
+        return over;
+    };
+    StandInOpener opener;
+    opener.endWith(3);
+    for (const bool windowOpen : {true, false}) {
+        for (const bool byEscape : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "window open " << windowOpen << ", by Escape " << byEscape);
+            QWidget window;
+            window.resize(400, 300);
+            if (windowOpen)
+                window.show();
+            auto* asker = new QDialog(&window);
+            asker->show();
+
+            bool answered = false;
+            QWidget* over = &window;
+            QList<QWidget*> veiled;
+            QPointer<QMessageBox> box;
+            ModalAnswers answers;
+            answers.expect([&](QDialog& shown) {
+                box = qobject_cast<QMessageBox*>(&shown);
+                ASSERT_TRUE(box);
+                over = box->parentWidget();
+                veiled = veils();
+                // Modal to its window alone, a click beside it would take the keys away from it for good.
+                EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+                if (byEscape)
+                    QTest::keyClick(box, Qt::Key_Escape);
+                else
+                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                EXPECT_FALSE(box->isVisible());
+                answered = true;
+            });
+            openHelpPage(asker, "Help2");
+            // As when the export dialog was closed before the opener gave up.
+            delete asker;
+            ASSERT_TRUE(StandInOpener::waitForRuns());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }));
+
+            EXPECT_EQ(over, windowOpen ? &window : nullptr);
+            // A veil only over the window that the box is modal to, never one of its own over the desktop.
+            EXPECT_EQ(veiled, windowOpen ? QList<QWidget*>{&window} : QList<QWidget*>());
+            EXPECT_EQ(veils(), QList<QWidget*>());
+        }
+    }
 }

@@ -84,10 +84,7 @@ private:
     bool openPorts()
     {
         m_stop = Descriptor(eventfd(0, EFD_CLOEXEC));
-        if (!m_stop || !(m_listener = listenOnTcp(options.address, options.port)))
-            return false;
-        options.port = localPort(m_listener);
-        if (!(m_udp = bindUdp(options.address, options.port, false)))
+        if (!m_stop || !openTcpAndUdp())
             return false;
 
         // A socket that is bound to one address hears no broadcast.
@@ -95,6 +92,22 @@ private:
         if (isOnNetwork && !(m_broadcasts = bindUdp(BroadcastIp, options.port, true)))
             return false;
         return !options.serial || terminal.open();
+    }
+
+    /// One port for both. A free TCP port may be taken for UDP, by any other program on the same network:
+    /// then another free one is tried.
+    bool openTcpAndUdp()
+    {
+        constexpr int Tries = 20;
+        const quint16 asked = options.port;
+        for (int i = 0; i < Tries; ++i) {
+            if (!(m_listener = listenOnTcp(options.address, asked)))
+                return false;
+            options.port = localPort(m_listener);
+            if ((m_udp = bindUdp(options.address, options.port, false)) || asked != 0)
+                return bool(m_udp);
+        }
+        return false;
     }
 
     void run()

@@ -91,8 +91,10 @@ TEST_P(SendToEveryFamily, APictureVideoOrWorkbookThatCannotBeReadFailsSendAndExp
     EXPECT_TRUE(sign.send());
     expectSent(sign);
 
-    // Damaged since it was chosen.
+    // Damaged since it was chosen, or gone.
     writeFile(picture, readFile(picture).left(40));
+    failsByName("Menu");
+    QFile::remove(picture);
     failsByName("Menu");
 
     auto& video = *sign.window.appendChild(std::make_unique<LedVideoPage>());
