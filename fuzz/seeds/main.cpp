@@ -136,6 +136,12 @@ void seedReplies()
              + sent(ReplyCard, answer));
     seed("reply", "asked-alone",
          choices({0, 0, 0}) + sent(Stranger, strangers.left(9)) + sent(ReplyCard, answer, 5));
+    // The card asked alone fills its room with frames that answer nothing, and the last is cut short.
+    QByteArray fullOfStrangers;
+    while (fullOfStrangers.size() < IoEntity::BufferSize)
+        fullOfStrangers += strangers;
+    seed("reply", "full-of-no-request",
+         anyLength + sent(ReplyCard, fullOfStrangers.left(IoEntity::BufferSize), 200));
 }
 
 void seedBlocks()

@@ -3,6 +3,7 @@
 #include "link/wire/WallClock.h"
 #include "support/Sandbox.h"
 
+#include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QTest>
 #include <QUdpSocket>
@@ -114,6 +115,36 @@ TEST(Exchange, VersionReadBringsTheModelAndTheExtraValues)
     sign.card.fail(CMD_READ_VERSION, Fault::replace("four"));
     EXPECT_FALSE(sign.screen.cmdReadVersion());
     EXPECT_EQ(sign.screen.getCardCode(), TestCards::Kind5);
+}
+
+TEST(Exchange, ACardThatFillsTheBufferWithNoReplyFailsAtOnce)
+{
+    // Its frames are sound, and answer no request; the last is cut short by the end of the room.
+    std::promise<quint16> port;
+    std::thread card([&port] {
+        QUdpSocket socket;
+        socket.bind(QHostAddress(QHostAddress::LocalHost));
+        port.set_value(socket.localPort());
+        ASSERT_TRUE(socket.waitForReadyRead());
+        const QNetworkDatagram request = socket.receiveDatagram();
+        card::Command noRequest = *card::parseCommand(request.data(), card::Channel::Udp);
+        noRequest.pid = quint8(noRequest.pid + 100);
+        QByteArray frames;
+        while (frames.size() < IoEntity::BufferSize)
+            frames += card::frameReply(noRequest, {});
+        socket.writeDatagram(request.makeReply(frames.left(IoEntity::BufferSize)));
+    });
+    LedScreen screen;
+    screen.setCardAddress("127.0.0.1", port.get_future().get());
+    // Far longer than an answer on loopback can take, however busy the machine.
+    constexpr int TimeoutMs = 60000;
+    screen.setTimeout(TimeoutMs);
+    QElapsedTimer watch;
+    watch.start();
+    EXPECT_FALSE(screen.cmdReadVersion());
+    EXPECT_LT(watch.elapsed(), TimeoutMs / 2);
+    EXPECT_EQ(screen.getErrorCode(), ERROR_CMD_FMT_BAD_TAIL);
+    card.join();
 }
 
 TEST(AutoSyncTime, SetsTheClockOfEitherFamilyToTheTimeOnTheWall)
