@@ -103,6 +103,9 @@ TEST(ReplyCheck, WaitsOnPastLateAndSpoiltRepliesButNotPastStrangeOnes)
         QByteArray kept;
     } cases[] = {
         {hex(answer), false, true, hex(answer)},
+        // The answer to a repetition, or the start of some frame, in the same read.
+        {hex(answer) + hex(answer), false, true, hex(answer)},
+        {hex(answer) + hex(late).left(5), false, true, hex(answer)},
         {hex(late) + hex(answer), false, true, hex(answer)},
         {hex(spoilt) + hex(late), false, false, {}},
         {hex(strange), false, true, hex(strange)},
