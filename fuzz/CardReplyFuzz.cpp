@@ -63,11 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 1; i <= earlierCount; ++i)
         check.earlierPids.set(quint8(check.pid - i));
 
-    // The pieces come in as the receive loop reads them, until the sieve ends the wait; a broadcast waits out
-    // its time, whatever came. Pieces that come after the end are never read.
+    // The pieces come in as the receive loop reads them, until the sieve or a full share of the host asked
+    // ends the wait; a broadcast waits out its time, whatever came. Pieces that come after the end are never
+    // read.
     const int expectedTotal =
         check.expectedPayload == AnyLength ? AnyLength : check.expectedPayload + LedCmd::Overhead;
-    Arrivals arrivals(expectedTotal, check.sieve(choice & ReplyByBroadcast));
+    const bool broadcast = choice & ReplyByBroadcast;
+    Arrivals arrivals(expectedTotal, check.sieve(broadcast), broadcast);
     for (const auto& [sender, bytes] : pieces) {
         if (arrivals.add(sender, bytes))
             break;

@@ -117,6 +117,8 @@ void seedReplies()
     spoilt[spoilt.size() - 1] = char(spoilt.back() ^ 1);
     seed("reply", "spoilt-then-answer", anyLength + sent(ReplyCard, spoilt + answer));
     seed("reply", "cut-short", anyLength + sent(ReplyCard, answer.left(answer.size() - 3)));
+    // A repetition's answer in the same read as the first.
+    seed("reply", "answered-twice", anyLength + sent(ReplyCard, answer + answer));
 
     // Hosts beside the card, which answer a broadcast too, or send while the card is asked alone.
     constexpr quint32 Stranger = 1;
@@ -136,6 +138,12 @@ void seedReplies()
              + sent(ReplyCard, answer));
     seed("reply", "asked-alone",
          choices({0, 0, 0}) + sent(Stranger, strangers.left(9)) + sent(ReplyCard, answer, 5));
+    // The card asked alone fills its room with frames that answer nothing, and the last is cut short.
+    QByteArray fullOfStrangers;
+    while (fullOfStrangers.size() < IoEntity::BufferSize)
+        fullOfStrangers += strangers;
+    seed("reply", "full-of-no-request",
+         anyLength + sent(ReplyCard, fullOfStrangers.left(IoEntity::BufferSize), 200));
 }
 
 void seedBlocks()

@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <utility>
 
-Arrivals::Arrivals(int expectedTotal, IoEntity::Sieve sieve)
+Arrivals::Arrivals(int expectedTotal, IoEntity::Sieve sieve, bool broadcast)
     : m_expectedTotal(expectedTotal)
     , m_sieve(std::move(sieve))
+    , m_broadcast(broadcast)
 {
 }
 
@@ -25,10 +26,12 @@ bool Arrivals::add(const IoEntity::Sender& sender, const QByteArray& bytes)
 {
     Stream& stream = streamOf(sender);
     stream.bytes += bytes.left(IoEntity::BufferSize - stream.bytes.size());
-    // A full share ends no wait: it says nothing of what the others may still send, and the last sift may yet
-    // take out what fills it.
-    const bool isOver =
+    // The one host asked has no room left for its reply, so waiting on would only spend the time. In a
+    // broadcast, a full share ends no wait: it says nothing of what the others may still send, and the last
+    // sift may yet take out what fills it.
+    const bool isContent =
         m_sieve.sift ? m_sieve.sift(stream.bytes, false) : stream.bytes.size() >= m_expectedTotal;
+    const bool isOver = isContent || (!m_broadcast && stream.bytes.size() >= IoEntity::BufferSize);
     if (isOver)
         m_ender = int(&stream - m_streams.data());
     return isOver;

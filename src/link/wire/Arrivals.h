@@ -10,8 +10,10 @@
 class Arrivals
 {
 public:
-    /// Without a sieve, the wait is over once one sender has sent \a expectedTotal bytes.
-    Arrivals(int expectedTotal, IoEntity::Sieve sieve);
+    /// Without a sieve, the wait is over once one sender has sent \a expectedTotal bytes. A \a broadcast is
+    /// answered by whoever hears it; any other request by the one host asked, whose full share of the room
+    /// ends the wait too.
+    Arrivals(int expectedTotal, IoEntity::Sieve sieve, bool broadcast);
 
     /// Adds what \a sender sent, as much of it as the room that the receive buffer has for each sender takes.
     /// True when the wait is over.
@@ -42,6 +44,7 @@ private:
 
     const int m_expectedTotal;
     const IoEntity::Sieve m_sieve;
+    const bool m_broadcast;
     std::vector<Stream> m_streams;
     /// The stream whose bytes ended the wait, which is not sifted again.
     int m_ender = -1;

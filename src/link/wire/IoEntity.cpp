@@ -53,7 +53,7 @@ int IoEntity::recvData(int expectedTotal, const Sieve& sieve)
         return -1;
     }
 
-    Arrivals arrivals(expectedTotal, sieve);
+    Arrivals arrivals(expectedTotal, sieve, param().isBroadcast());
     const QDeadlineTimer deadline(values.timeoutMs, Qt::PreciseTimer);
     bool isOver = false;
     do {

@@ -55,9 +55,10 @@ public:
     int sendData(const QByteArray& data);
 
     /// Fills the receive buffer until one sender has sent \a expectedTotal bytes, or, with a \a sieve, until
-    /// the sieve is content with one sender's; or until the time-out has passed, which is no error with
-    /// AnyLength. Each sender has the whole buffer's room, and the sieve sees its bytes apart from the
-    /// others', as Arrivals tells. The number of bytes kept, or -1.
+    /// the sieve is content with one sender's; or, but in a broadcast, until the host asked has filled its
+    /// room; or until the time-out has passed, which is no error with AnyLength. Each sender has the whole
+    /// buffer's room, and the sieve sees its bytes apart from the others', as Arrivals tells. The number of
+    /// bytes kept, or -1.
     int recvData(int expectedTotal, const Sieve& sieve = {});
 
     /// Discards whatever waits to be read.

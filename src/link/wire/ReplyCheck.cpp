@@ -92,10 +92,14 @@ bool ReplyCheck::sift(QByteArray& received, bool timeIsUp) const
     const int frontLength = LedCmd(received).getHead().length;
     if (received.size() < int(sizeof(LedCmdHead)) || received.size() < frontLength)
         return false;
-    const bool isOneReply = received.size() == frontLength && formatError(LedCmd(received)) == ERROR_NONE;
-    const bool isAllExpected =
-        expectedPayload != AnyLength && received.size() >= expectedPayload + LedCmd::Overhead;
-    return isOneReply || isAllExpected;
+    // One whole, well-formed reply is the answer. What came after it is none of it: over TCP, the answer to
+    // a repetition can come in the same read as the one to the first attempt, which was only slow.
+    if (formatError(LedCmd(received.left(frontLength))) == ERROR_NONE) {
+        if (received.size() > frontLength)
+            dropFrom(frontLength, received.size() - frontLength, "they came after a whole reply");
+        return true;
+    }
+    return expectedPayload != AnyLength && received.size() >= expectedPayload + LedCmd::Overhead;
 }
 
 bool ReplyCheck::answers(const QByteArray& frames) const

@@ -31,8 +31,9 @@ struct ReplyCheck
 
     /// Takes out of \a received, with a log line each, the frames that fail their sum, which stand for
     /// nothing received, and the late replies to earlier requests. Once \a timeIsUp, so go the bytes that can
-    /// no longer become a whole frame. True when there is nothing more to wait for: what is left is exactly
-    /// one well-formed reply, or whole frames of at least the expected length, which the check will refuse.
+    /// no longer become a whole frame. True when there is nothing more to wait for: what is left is one
+    /// well-formed reply, without what came after it, or whole frames of at least the expected length, which
+    /// the check will refuse.
     bool sift(QByteArray& received, bool timeIsUp) const;
 
     /// Whether \a frames, as the sift left them, hold a reply to this request: one with its pid, or with the

@@ -1,9 +1,13 @@
 #include "link/Lan.h"
 #include "link/ops/Sign.h"
 #include "link/wire/WallClock.h"
+#include "support/LogCapture.h"
 #include "support/Sandbox.h"
 
+#include <QElapsedTimer>
 #include <QNetworkDatagram>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUdpSocket>
 
@@ -114,6 +118,70 @@ TEST(Exchange, VersionReadBringsTheModelAndTheExtraValues)
     sign.card.fail(CMD_READ_VERSION, Fault::replace("four"));
     EXPECT_FALSE(sign.screen.cmdReadVersion());
     EXPECT_EQ(sign.screen.getCardCode(), TestCards::Kind5);
+}
+
+TEST(Exchange, ACardThatFillsTheBufferWithNoReplyFailsAtOnce)
+{
+    // Its frames are sound, and answer no request; the last is cut short by the end of the room.
+    std::promise<quint16> port;
+    std::thread card([&port] {
+        QUdpSocket socket;
+        socket.bind(QHostAddress(QHostAddress::LocalHost));
+        port.set_value(socket.localPort());
+        ASSERT_TRUE(socket.waitForReadyRead());
+        const QNetworkDatagram request = socket.receiveDatagram();
+        card::Command noRequest = *card::parseCommand(request.data(), card::Channel::Udp);
+        noRequest.pid = quint8(noRequest.pid + 100);
+        QByteArray frames;
+        while (frames.size() < IoEntity::BufferSize)
+            frames += card::frameReply(noRequest, {});
+        socket.writeDatagram(request.makeReply(frames.left(IoEntity::BufferSize)));
+    });
+    LedScreen screen;
+    screen.setCardAddress("127.0.0.1", port.get_future().get());
+    // Far longer than an answer on loopback can take, however busy the machine.
+    constexpr int TimeoutMs = 60000;
+    screen.setTimeout(TimeoutMs);
+    QElapsedTimer watch;
+    watch.start();
+    EXPECT_FALSE(screen.cmdReadVersion());
+    EXPECT_LT(watch.elapsed(), TimeoutMs / 2);
+    EXPECT_EQ(screen.getErrorCode(), ERROR_CMD_FMT_BAD_TAIL);
+    card.join();
+}
+
+TEST(Exchange, ACardThatAnswersBothTheFirstTryAndItsRepetitionInOneReadIsTakenAtItsFirstAnswer)
+{
+    // The card answers the finish so late that the program has sent it again, and both answers leave
+    // together over TCP.
+    std::promise<quint16> port;
+    std::thread card([&port] {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost);
+        port.set_value(server.serverPort());
+        ASSERT_TRUE(server.waitForNewConnection(30000));
+        const std::unique_ptr<QTcpSocket> connection(server.nextPendingConnection());
+        QByteArray requests;
+        std::optional<int> length;
+        while (!length || requests.size() < 2 * *length) {
+            ASSERT_TRUE(connection->waitForReadyRead(30000));
+            requests += connection->readAll();
+            length = card::claimedLength(requests);
+        }
+        const QByteArray answer =
+            card::frameReply(*card::parseCommand(requests.left(*length), card::Channel::Tcp), {});
+        connection->write(answer + answer);
+        ASSERT_TRUE(connection->waitForBytesWritten(30000));
+        connection->waitForDisconnected(30000);
+    });
+    Sign sign(TestCards::Kind5, IoTypeTcp);
+    sign.beImpatient();
+    sign.screen.setCardAddress("127.0.0.1", port.get_future().get());
+    const LogCapture log;
+    EXPECT_TRUE(sign.screen.cmdFinishFlash(true, 0x1234, 16));
+    EXPECT_EQ(sign.screen.getErrorCode(), ERROR_NONE);
+    EXPECT_TRUE(log.contains("dropped 12 bytes of the reply"));
+    card.join();
 }
 
 TEST(AutoSyncTime, SetsTheClockOfEitherFamilyToTheTimeOnTheWall)

@@ -314,6 +314,29 @@ TEST_P(ABroadcastSearch, FindsTheCardAsIfAStrangerWhoseFrameAnswersNothingHadSen
     EXPECT_EQ(hosts.stranger.requestsToItAlone(), 0) << "the search's later commands went to the card";
 }
 
+// The broadcast's fault is no card on that network: the search goes on and tells the user no more.
+TEST(Search, FindsNoCardWhereAStrangersFrameOfNoRequestIsTheOnlyAnswer)
+{
+    if (!Sandbox::hasPrivateNetwork())
+        GTEST_SKIP();
+    const HostPorts::Override host({addressEntry(ipv4Text(ScreenIp))}, {});
+    const Stranger stranger([](const Command& broadcast,
+                               const QVector<Command>&) { return withPid(broadcast, broadcast.pid + 100); },
+                            0);
+    ASSERT_TRUE(stranger);
+
+    LedScreen screen;
+    RecordingReceiver user;
+    const LogCapture log;
+    EXPECT_FALSE(screen.searchPanel(&user));
+    EXPECT_EQ(stranger.broadcastsHeard(), 1);
+    EXPECT_TRUE(log.contains("ERROR_CMD_FMT_BAD_TAIL"));
+    EXPECT_TRUE(log.contains("COMM search"));
+    EXPECT_EQ(user.lastText(), "No Controller be found.");
+    EXPECT_EQ(user.buttons, (Buttons{true, true, true}));
+    EXPECT_EQ(screen.getCardIp(), "192.168.1.252");
+}
+
 using ABroadcastOnAnOpenTransport = testing::TestWithParam<StrangerFirst>;
 INSTANTIATE_TEST_SUITE_P(Replies, ABroadcastOnAnOpenTransport, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return orderName(info.param); });

@@ -103,6 +103,9 @@ TEST(ReplyCheck, WaitsOnPastLateAndSpoiltRepliesButNotPastStrangeOnes)
         QByteArray kept;
     } cases[] = {
         {hex(answer), false, true, hex(answer)},
+        // The answer to a repetition, or the start of some frame, in the same read.
+        {hex(answer) + hex(answer), false, true, hex(answer)},
+        {hex(answer) + hex(late).left(5), false, true, hex(answer)},
         {hex(late) + hex(answer), false, true, hex(answer)},
         {hex(spoilt) + hex(late), false, false, {}},
         {hex(strange), false, true, hex(strange)},
@@ -158,7 +161,7 @@ TEST(Arrivals, DropsWhatAnotherHostSentThatAnswersNoRequestButKeepsEveryAnswer)
     };
     const ReplyCheck check{AnyLength, 7, 1, 2};
     const auto receive = [&check](const auto& sent, bool broadcast) {
-        Arrivals arrivals(AnyLength, check.sieve(broadcast));
+        Arrivals arrivals(AnyLength, check.sieve(broadcast), broadcast);
         bool isOver = false;
         for (const auto& [sender, bytes] : sent) {
             for (int start = 0; start < bytes.size() && !isOver; start += 5)
@@ -178,6 +181,42 @@ TEST(Arrivals, DropsWhatAnotherHostSentThatAnswersNoRequestButKeepsEveryAnswer)
     const auto [isOver, kept] = receive(cases[2].sent, false);
     EXPECT_TRUE(isOver);
     EXPECT_EQ(kept.bytes, answer);
+}
+
+// A host whose bytes fill its share of the room leaves none for an answer. When it was asked alone, nothing
+// more is worth waiting for; in a broadcast, the others may still answer.
+TEST(Arrivals, AFullShareEndsTheWaitOnlyForTheHostAskedAlone)
+{
+    constexpr quint32 Card = 7;
+    constexpr quint32 Stranger = 8;
+    const QByteArray answer = hex("0c00 0a 00 00 00 0100 03 07 2100");
+    const QByteArray noRequests = hex("0c00 0a 00 00 00 0100 01 09 2100");
+    QByteArray full;
+    while (full.size() < IoEntity::BufferSize)
+        full += noRequests;
+    full.truncate(IoEntity::BufferSize);
+    const ReplyCheck check{AnyLength, 7, 1, 2};
+
+    for (const bool sifted : {true, false}) {
+        SCOPED_TRACE(sifted ? "sifted" : "without a sieve");
+        Arrivals arrivals(AnyLength, sifted ? check.sieve(false) : IoEntity::Sieve{}, false);
+        int start = 0;
+        for (bool isOver = false; !isOver; start += 500) {
+            ASSERT_LT(start, full.size());
+            isOver = arrivals.add(Card, full.mid(start, 500));
+        }
+        EXPECT_GE(start, full.size()) << "the wait ended before the room was full";
+        const QByteArray kept = arrivals.finish().bytes;
+        EXPECT_EQ(kept, full);
+        EXPECT_EQ(check.run(LedCmd(kept)), ERROR_CMD_FMT_BAD_TAIL);
+    }
+
+    Arrivals broadcast(AnyLength, check.sieve(true), true);
+    EXPECT_FALSE(broadcast.add(Stranger, full));
+    EXPECT_FALSE(broadcast.add(Card, answer));
+    const Arrivals::Kept kept = broadcast.finish();
+    EXPECT_EQ(kept.bytes, answer);
+    EXPECT_EQ(kept.sender, Card);
 }
 
 TEST(CmdVar, ReadsWhatItWroteAndNothingBeyondTheData)
