@@ -125,6 +125,11 @@ qint64 StagedFolder::blockSize() const
     return qMax(1, QStorageInfo(QFileInfo(m_path).path()).blockSize());
 }
 
+QByteArray StagedFolder::fileSystemType() const
+{
+    return QStorageInfo(QFileInfo(m_path).path()).fileSystemType();
+}
+
 qint64 StagedFolder::bytesOfTarget() const
 {
     qint64 bytes = 0;

@@ -39,6 +39,8 @@ public:
     /// What the disk offers the new folder now: bytes free for this user, and the size of its blocks.
     qint64 bytesFree() const;
     qint64 blockSize() const;
+    /// As the system names it, such as "ext4" or "vfat".
+    QByteArray fileSystemType() const;
     /// The bytes that removing the earlier folder would free.
     qint64 bytesOfTarget() const;
     /// Removes the earlier folder now, for the room it takes; commit() then only renames.

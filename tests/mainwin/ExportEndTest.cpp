@@ -187,6 +187,73 @@ TEST_P(SmallDiskExport, TakesAnExportThatFitsOnceTheEarlierIsGoneAndSaysWhatOneT
     EXPECT_EQ(filesBelow(drive), replaced);
 }
 
+/// Runs \a then at the next round of events once \a widget is hidden: when the user sees it gone.
+class OnHide : public QObject
+{
+public:
+    OnHide(QWidget& widget, std::function<void()> then)
+        : QObject(&widget)
+        , m_then(std::move(then))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && m_then)
+            QTimer::singleShot(0, this, std::exchange(m_then, {}));
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
+TEST_P(SmallDiskExport, WritesBesideTheEarlierWhatFitsBesideItAndInItsPlaceWhatFitsOnlyThen)
+{
+    if (!Sandbox::hasPrivateMounts())
+        GTEST_SKIP() << "no mounts of its own";
+    m_sign.screen.setCardType(CardType(GetParam()));
+    const QString drive = m_drives.plugIn("STICK");
+    SmallDisk disk(drive, qint64(16) << 20);
+    ASSERT_TRUE(disk);
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    click(dialog, "cb_eject");
+    m_answers.expect(confirmWhenDone("Finish writing"));
+    click(dialog, "btn_save");
+    // The next export is the same again, and the disk holds nothing else.
+    const qint64 oneExport = disk.bytesUsed();
+    const qint64 page = 4096;
+
+    const struct
+    {
+        const char* room;
+        qint64 diskSize;
+        bool beside;
+    } cases[] = {
+        {"room for both and a page", 2 * oneExport + page, true},
+        {"room for one and a page", oneExport + page, false},
+    };
+    for (const auto& room : cases) {
+        SCOPED_TRACE(room.room);
+        ASSERT_TRUE(disk.resize(room.diskSize));
+        bool earlierGaveWay = false;
+        m_answers.expect([&](QDialog& progress) {
+            // Cancel goes once the export begins to take the earlier one's place, and before only when the
+            // earlier export has been removed to make room.
+            auto& bar = child<QProgressBar>(progress, "prog");
+            new OnHide(child(progress, "btn_cancel"),
+                       [&] { earlierGaveWay = bar.value() < bar.maximum() - 1; });
+            confirmWhenDone("Finish writing")(progress);
+        });
+        click(dialog, "btn_save");
+        EXPECT_EQ(earlierGaveWay, !room.beside);
+        EXPECT_EQ(entriesOf(drive), QStringList("LUMETRA"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothCardFamilies, SmallDiskExport, testing::Values(TestCards::Older, TestCards::Rk));
 
 } // namespace

@@ -30,8 +30,9 @@ public:
     /// Whether the export was put in place but could not be seen to reach the disk.
     bool flushFailed() const { return m_flushFailed; }
 
-    /// What \a files take on a disk of \a blockSize, rounded up, never down.
-    static qint64 bytesNeeded(const ExportFiles& files, qint64 blockSize);
+    /// What \a files take on a disk of \a fileSystem (as the system names it) with blocks or clusters of
+    /// \a blockSize: as the file system allocates, rounded up where it cannot be known beforehand.
+    static qint64 bytesNeeded(const ExportFiles& files, const QByteArray& fileSystem, qint64 blockSize);
 
 private:
     QString m_drive;
