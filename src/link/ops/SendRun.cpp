@@ -22,6 +22,9 @@ constexpr int Rendering = 7;
 constexpr int Rendered = 17;
 constexpr int Announced = 20;
 
+/// Enough to tell apart two sizes of a byte's difference up to a gigabyte.
+constexpr int MaxSizeDecimals = 9;
+
 /// The pages that are ticked to be sent, with their windows and programs.
 std::vector<const LedPage*> tickedPages(const LedScreen& screen)
 {
@@ -208,14 +211,17 @@ bool SendRun::makeDiskRoom(int pos, const ExportFiles& files)
         break;
     }
     m_screen.setErrorCode(ERROR_FILE_WRITE);
+    // Two sizes that read the same would leave the user wondering what is wrong.
     const QLocale locale;
-    const auto size = [&](qint64 bytes) {
-        return locale.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
-    };
+    QString needed, offered;
+    for (int decimals = 1; decimals <= MaxSizeDecimals && needed == offered; ++decimals) {
+        needed = locale.formattedDataSize(room.needed, decimals, QLocale::DataSizeTraditionalFormat);
+        offered = locale.formattedDataSize(room.offered, decimals, QLocale::DataSizeTraditionalFormat);
+    }
     progressShow(m_receiver,
                  Libstr::tr("Write data error") + ':'
                      + Libstr::tr("The disk is full: the export needs %1 and the disk has %2 for it.")
-                           .arg(size(room.needed), size(room.offered)),
+                           .arg(needed, offered),
                  false);
     return false;
 }
