@@ -5,6 +5,7 @@
 #include "mainwin/ExportFixture.h"
 #include "mainwin/usb/DlgUDisk.h"
 #include "pages/media/LedVideoPage.h"
+#include "platform/StagedFolder.h"
 #include "support/RunningCard.h"
 #include "support/Sandbox.h"
 
@@ -210,6 +211,16 @@ private:
     std::function<void()> m_then;
 };
 
+/// Writes into \a path until the disk under it takes no more.
+void fillDisk(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray chunk(4096, 'x');
+    while (file.write(chunk) == chunk.size() && file.flush()) {
+    }
+}
+
 TEST_P(SmallDiskExport, WritesBesideTheEarlierWhatFitsBesideItAndInItsPlaceWhatFitsOnlyThen)
 {
     if (!Sandbox::hasPrivateMounts())
@@ -252,6 +263,42 @@ TEST_P(SmallDiskExport, WritesBesideTheEarlierWhatFitsBesideItAndInItsPlaceWhatF
         EXPECT_EQ(earlierGaveWay, !room.beside);
         EXPECT_EQ(entriesOf(drive), QStringList("LUMETRA"));
     }
+}
+
+TEST_P(SmallDiskExport, AFailureOnceTheEarlierHasGivenWaySaysThatTheDiskHoldsNoExport)
+{
+    if (!Sandbox::hasPrivateMounts())
+        GTEST_SKIP() << "no mounts of its own";
+    m_sign.screen.setCardType(CardType(GetParam()));
+    const QString drive = m_drives.plugIn("STICK");
+    SmallDisk disk(drive, qint64(16) << 20);
+    ASSERT_TRUE(disk);
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    click(dialog, "cb_eject");
+    m_answers.expect(confirmWhenDone("Finish writing"));
+    click(dialog, "btn_save");
+    ASSERT_TRUE(disk.resize(disk.bytesUsed() + 4096));
+
+    // Once Cancel has gone, the window is drawn again before anything is written; then another program fills
+    // the disk.
+    bool drawnBeforeWriting = false;
+    const QString partial = StagedFolder::pathFor(drive + "/LUMETRA");
+    m_answers.expect([&](QDialog& progress) {
+        new OnHide(child(progress, "btn_cancel"), [&] {
+            drawnBeforeWriting = !QFileInfo::exists(partial + "/LED.QZU");
+            fillDisk(drive + "/filler");
+        });
+        confirmWhenDone("Write file error", "btn_ok", [&] {
+            EXPECT_THAT(
+                child<QLabel>(progress, "lb_msg").text().toStdString(),
+                testing::HasSubstr("The earlier export had been removed to make room for this one: the "
+                                   "disk now holds no export."));
+        })(progress);
+    });
+    click(dialog, "btn_save");
+    EXPECT_TRUE(drawnBeforeWriting);
+    EXPECT_EQ(entriesOf(drive), QStringList("filler"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCardFamilies, SmallDiskExport, testing::Values(TestCards::Older, TestCards::Rk));

@@ -204,8 +204,11 @@ bool SendRun::makeDiskRoom(int pos, const ExportFiles& files)
     case ExportRoom::Beside:
         return true;
     case ExportRoom::InPlaceOfEarlier:
-        // The disk has no export now; a cancel would leave it so.
+        // The disk has no export now; a cancel would leave it so. The window shows that before the files are
+        // written, which takes long enough for a click on a Cancel that is no longer there.
+        m_earlierRemoved = true;
         progressButtons(m_receiver, ProgressButtons::TooLateToCancel);
+        reportFinal(pos);
         return true;
     case ExportRoom::TooLittle:
         break;
@@ -267,7 +270,14 @@ bool SendRun::fail(ErrorCode code) const
 
 QString SendRun::failureText(const QString& what) const
 {
-    return QString("%1:%2").arg(what, m_screen.getErrorText());
+    QString text = QString("%1:%2").arg(what, m_screen.getErrorText());
+    // Else it reads like a failure that kept the earlier export, and the user would take the disk to the
+    // card.
+    if (m_earlierRemoved)
+        text += '\n'
+                + Libstr::tr("The earlier export had been removed to make room for this one: the disk now "
+                             "holds no export.");
+    return text;
 }
 
 QString SendRun::sendFailureText() const
