@@ -16,6 +16,7 @@ class StagedFolder
 public:
     /// Makes room for the new folder beside \a target, clearing what a run that was cut off left there, and
     /// makes sure that it can be made. The folder itself is made by whoever writes the first file into it.
+    /// A \a target that is neither a folder nor a link to one is left as it is, and nothing else is touched.
     explicit StagedFolder(QString target);
     /// Removes the new folder unless it has taken the target's place.
     ~StagedFolder();
@@ -26,6 +27,8 @@ public:
     /// False when no room could be made; errorText() says why.
     explicit operator bool() const { return m_error.isEmpty(); }
     QString errorText() const { return m_error; }
+    /// Whether the target is something other than a folder, which stays.
+    bool blocked() const { return m_blocked; }
 
     /// Where the new folder is built, without a "/" at its end.
     QString path() const { return m_path; }
@@ -50,5 +53,6 @@ private:
     QString m_target;
     QString m_path;
     QString m_error;
+    bool m_blocked = false;
     bool m_committed = false;
 };

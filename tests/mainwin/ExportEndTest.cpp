@@ -146,6 +146,23 @@ TEST_F(Operation, ASendThatHasMoreToSayThanThatItFinishedDoesNotCloseByItself)
     EXPECT_TRUE(read) << "closed by itself";
 }
 
+TEST_F(Operation, AFileWhereTheExportGoesIsLeftAndTheUserIsToldThatTheExportCannotBeWrittenThere)
+{
+    const QString drive = m_drives.plugIn("STICK");
+    writeFile(drive + "/LUMETRA", "my notes");
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    m_answers.expectMessage("Write data error:The disk holds a file named LUMETRA where the export goes: it "
+                            "is left as it is, and the "
+                            "export cannot be written there.");
+    click(dialog, "btn_save");
+    EXPECT_TRUE(m_answers.isDone());
+    EXPECT_EQ(
+        filesBelow(drive),
+        QStringList("LUMETRA " + QCryptographicHash::hash("my notes", QCryptographicHash::Sha1).toHex()));
+    EXPECT_EQ(m_drives.all().size(), 1) << "ejected";
+}
+
 class SmallDiskExport : public Operation, public testing::WithParamInterface<quint16>
 {
 };

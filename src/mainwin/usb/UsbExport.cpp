@@ -93,7 +93,7 @@ qint64 entryBytes(const ExportFiles& files, Layout layout)
 
 UsbExport::UsbExport(QString drive, std::optional<QByteArray> wifiText)
     : m_drive(std::move(drive))
-    , m_folder(QDir(m_drive).filePath("LUMETRA"))
+    , m_folder(QDir(m_drive).filePath(FolderName))
     , m_wifiText(std::move(wifiText))
 {
 }
