@@ -880,6 +880,14 @@
         <source>The sign shows only the first %1 s of this video.</source>
         <translation>Layar hanya menampilkan %1 detik pertama dari video ini.</translation>
     </message>
+    <message>
+        <source>The earlier export had been removed to make room for this one: the disk now holds no export.</source>
+        <translation>Ekspor sebelumnya telah dihapus untuk memberi ruang bagi ekspor ini: disk sekarang tidak berisi ekspor apa pun.</translation>
+    </message>
+    <message>
+        <source>The disk holds a file named %1 where the export goes: it is left as it is, and the export cannot be written there.</source>
+        <translation>Disk berisi sebuah file bernama %1 di tempat tujuan ekspor: file itu dibiarkan apa adanya, dan ekspor tidak dapat ditulis di sana.</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

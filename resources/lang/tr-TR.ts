@@ -880,6 +880,14 @@
         <source>The sign shows only the first %1 s of this video.</source>
         <translation>Ekran bu videonun yalnızca ilk %1 saniyesini gösterir.</translation>
     </message>
+    <message>
+        <source>The earlier export had been removed to make room for this one: the disk now holds no export.</source>
+        <translation>Önceki dışa aktarma, buna yer açmak için silinmişti: diskte artık hiçbir dışa aktarma yok.</translation>
+    </message>
+    <message>
+        <source>The disk holds a file named %1 where the export goes: it is left as it is, and the export cannot be written there.</source>
+        <translation>Diskte, dışa aktarmanın gideceği yerde %1 adlı bir dosya var: dosyaya dokunulmadı ve dışa aktarma oraya yazılamaz.</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

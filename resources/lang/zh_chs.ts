@@ -880,6 +880,14 @@
         <source>The sign shows only the first %1 s of this video.</source>
         <translation>显示屏只播放此视频的前 %1 秒。</translation>
     </message>
+    <message>
+        <source>The earlier export had been removed to make room for this one: the disk now holds no export.</source>
+        <translation>为了腾出空间，之前导出的内容已被删除：磁盘上现在没有任何导出内容。</translation>
+    </message>
+    <message>
+        <source>The disk holds a file named %1 where the export goes: it is left as it is, and the export cannot be written there.</source>
+        <translation>磁盘上导出的位置有一个名为 %1 的文件：该文件保持原样，导出无法写入该处。</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

@@ -880,6 +880,14 @@
         <source>The sign shows only the first %1 s of this video.</source>
         <translation>顯示屏只播放此影片的前 %1 秒。</translation>
     </message>
+    <message>
+        <source>The earlier export had been removed to make room for this one: the disk now holds no export.</source>
+        <translation>為了騰出空間，之前匯出的內容已被刪除：磁碟上現在沒有任何匯出內容。</translation>
+    </message>
+    <message>
+        <source>The disk holds a file named %1 where the export goes: it is left as it is, and the export cannot be written there.</source>
+        <translation>磁碟上匯出的位置有一個名為 %1 的檔案：該檔案保持原樣，匯出無法寫入該處。</translation>
+    </message>
 </context>
 <context>
     <name>MobileFontDown</name>

@@ -68,6 +68,12 @@ StagedFolder::StagedFolder(QString target)
     : m_target(std::move(target))
     , m_path(pathFor(m_target))
 {
+    // What else lies there is someone's: no folder of ours takes its place.
+    if (lies(m_target) && !QFileInfo(m_target).isDir()) {
+        m_blocked = true;
+        m_error = QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(m_target));
+        return;
+    }
     const QString earlier = earlierPathFor(m_target);
     if (!lies(m_target) && lies(earlier))
         m_error = rename(earlier, m_target);
@@ -85,7 +91,7 @@ StagedFolder::~StagedFolder()
 
 void StagedFolder::discard()
 {
-    if (!m_committed)
+    if (!m_committed && !m_blocked)
         remove(m_path);
 }
 
@@ -96,6 +102,8 @@ QString StagedFolder::pathFor(const QString& target)
 
 WriteResult StagedFolder::commit()
 {
+    if (m_blocked)
+        return {WriteResult::WriteFailed, m_error};
     const QString earlier = earlierPathFor(m_target);
     if (!remove(earlier))
         return {WriteResult::WriteFailed, cannotRemove(earlier)};
@@ -125,6 +133,11 @@ qint64 StagedFolder::blockSize() const
     return qMax(1, QStorageInfo(QFileInfo(m_path).path()).blockSize());
 }
 
+QByteArray StagedFolder::fileSystemType() const
+{
+    return QStorageInfo(QFileInfo(m_path).path()).fileSystemType();
+}
+
 qint64 StagedFolder::bytesOfTarget() const
 {
     qint64 bytes = 0;
@@ -137,6 +150,8 @@ qint64 StagedFolder::bytesOfTarget() const
 
 WriteResult StagedFolder::giveUpTarget()
 {
+    if (m_blocked)
+        return {WriteResult::WriteFailed, m_error};
     for (const QString& path : {m_target, earlierPathFor(m_target)}) {
         if (!remove(path))
             return {WriteResult::WriteFailed, cannotRemove(path)};

@@ -16,6 +16,7 @@ class StagedFolder
 public:
     /// Makes room for the new folder beside \a target, clearing what a run that was cut off left there, and
     /// makes sure that it can be made. The folder itself is made by whoever writes the first file into it.
+    /// A \a target that is neither a folder nor a link to one is left as it is, and nothing else is touched.
     explicit StagedFolder(QString target);
     /// Removes the new folder unless it has taken the target's place.
     ~StagedFolder();
@@ -26,6 +27,8 @@ public:
     /// False when no room could be made; errorText() says why.
     explicit operator bool() const { return m_error.isEmpty(); }
     QString errorText() const { return m_error; }
+    /// Whether the target is something other than a folder, which stays.
+    bool blocked() const { return m_blocked; }
 
     /// Where the new folder is built, without a "/" at its end.
     QString path() const { return m_path; }
@@ -39,6 +42,8 @@ public:
     /// What the disk offers the new folder now: bytes free for this user, and the size of its blocks.
     qint64 bytesFree() const;
     qint64 blockSize() const;
+    /// As the system names it, such as "ext4" or "vfat".
+    QByteArray fileSystemType() const;
     /// The bytes that removing the earlier folder would free.
     qint64 bytesOfTarget() const;
     /// Removes the earlier folder now, for the room it takes; commit() then only renames.
@@ -48,5 +53,6 @@ private:
     QString m_target;
     QString m_path;
     QString m_error;
+    bool m_blocked = false;
     bool m_committed = false;
 };

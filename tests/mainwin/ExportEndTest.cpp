@@ -5,6 +5,7 @@
 #include "mainwin/ExportFixture.h"
 #include "mainwin/usb/DlgUDisk.h"
 #include "pages/media/LedVideoPage.h"
+#include "platform/StagedFolder.h"
 #include "support/RunningCard.h"
 #include "support/Sandbox.h"
 
@@ -145,6 +146,23 @@ TEST_F(Operation, ASendThatHasMoreToSayThanThatItFinishedDoesNotCloseByItself)
     EXPECT_TRUE(read) << "closed by itself";
 }
 
+TEST_F(Operation, AFileWhereTheExportGoesIsLeftAndTheUserIsToldThatTheExportCannotBeWrittenThere)
+{
+    const QString drive = m_drives.plugIn("STICK");
+    writeFile(drive + "/LUMETRA", "my notes");
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    m_answers.expectMessage("Write data error:The disk holds a file named LUMETRA where the export goes: it "
+                            "is left as it is, and the "
+                            "export cannot be written there.");
+    click(dialog, "btn_save");
+    EXPECT_TRUE(m_answers.isDone());
+    EXPECT_EQ(
+        filesBelow(drive),
+        QStringList("LUMETRA " + QCryptographicHash::hash("my notes", QCryptographicHash::Sha1).toHex()));
+    EXPECT_EQ(m_drives.all().size(), 1) << "ejected";
+}
+
 class SmallDiskExport : public Operation, public testing::WithParamInterface<quint16>
 {
 };
@@ -185,6 +203,119 @@ TEST_P(SmallDiskExport, TakesAnExportThatFitsOnceTheEarlierIsGoneAndSaysWhatOneT
     m_answers.expect(confirmWhenDone("Write data error:The disk is full: the export needs "));
     click(dialog, "btn_save");
     EXPECT_EQ(filesBelow(drive), replaced);
+}
+
+/// Runs \a then at the next round of events once \a widget is hidden: when the user sees it gone.
+class OnHide : public QObject
+{
+public:
+    OnHide(QWidget& widget, std::function<void()> then)
+        : QObject(&widget)
+        , m_then(std::move(then))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && m_then)
+            QTimer::singleShot(0, this, std::exchange(m_then, {}));
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
+/// Writes into \a path until the disk under it takes no more.
+void fillDisk(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray chunk(4096, 'x');
+    while (file.write(chunk) == chunk.size() && file.flush()) {
+    }
+}
+
+TEST_P(SmallDiskExport, WritesBesideTheEarlierWhatFitsBesideItAndInItsPlaceWhatFitsOnlyThen)
+{
+    if (!Sandbox::hasPrivateMounts())
+        GTEST_SKIP() << "no mounts of its own";
+    m_sign.screen.setCardType(CardType(GetParam()));
+    const QString drive = m_drives.plugIn("STICK");
+    SmallDisk disk(drive, qint64(16) << 20);
+    ASSERT_TRUE(disk);
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    click(dialog, "cb_eject");
+    m_answers.expect(confirmWhenDone("Finish writing"));
+    click(dialog, "btn_save");
+    // The next export is the same again, and the disk holds nothing else.
+    const qint64 oneExport = disk.bytesUsed();
+    const qint64 page = 4096;
+
+    const struct
+    {
+        const char* room;
+        qint64 diskSize;
+        bool beside;
+    } cases[] = {
+        {"room for both and a page", 2 * oneExport + page, true},
+        {"room for one and a page", oneExport + page, false},
+    };
+    for (const auto& room : cases) {
+        SCOPED_TRACE(room.room);
+        ASSERT_TRUE(disk.resize(room.diskSize));
+        bool earlierGaveWay = false;
+        m_answers.expect([&](QDialog& progress) {
+            // Cancel goes once the export begins to take the earlier one's place, and before only when the
+            // earlier export has been removed to make room.
+            auto& bar = child<QProgressBar>(progress, "prog");
+            new OnHide(child(progress, "btn_cancel"),
+                       [&] { earlierGaveWay = bar.value() < bar.maximum() - 1; });
+            confirmWhenDone("Finish writing")(progress);
+        });
+        click(dialog, "btn_save");
+        EXPECT_EQ(earlierGaveWay, !room.beside);
+        EXPECT_EQ(entriesOf(drive), QStringList("LUMETRA"));
+    }
+}
+
+TEST_P(SmallDiskExport, AFailureOnceTheEarlierHasGivenWaySaysThatTheDiskHoldsNoExport)
+{
+    if (!Sandbox::hasPrivateMounts())
+        GTEST_SKIP() << "no mounts of its own";
+    m_sign.screen.setCardType(CardType(GetParam()));
+    const QString drive = m_drives.plugIn("STICK");
+    SmallDisk disk(drive, qint64(16) << 20);
+    ASSERT_TRUE(disk);
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    click(dialog, "cb_eject");
+    m_answers.expect(confirmWhenDone("Finish writing"));
+    click(dialog, "btn_save");
+    ASSERT_TRUE(disk.resize(disk.bytesUsed() + 4096));
+
+    // Once Cancel has gone, the window is drawn again before anything is written; then another program fills
+    // the disk.
+    bool drawnBeforeWriting = false;
+    const QString partial = StagedFolder::pathFor(drive + "/LUMETRA");
+    m_answers.expect([&](QDialog& progress) {
+        new OnHide(child(progress, "btn_cancel"), [&] {
+            drawnBeforeWriting = !QFileInfo::exists(partial + "/LED.QZU");
+            fillDisk(drive + "/filler");
+        });
+        confirmWhenDone("Write file error", "btn_ok", [&] {
+            EXPECT_THAT(
+                child<QLabel>(progress, "lb_msg").text().toStdString(),
+                testing::HasSubstr("The earlier export had been removed to make room for this one: the "
+                                   "disk now holds no export."));
+        })(progress);
+    });
+    click(dialog, "btn_save");
+    EXPECT_TRUE(drawnBeforeWriting);
+    EXPECT_EQ(entriesOf(drive), QStringList("filler"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCardFamilies, SmallDiskExport, testing::Values(TestCards::Older, TestCards::Rk));

@@ -33,9 +33,7 @@ TEST_F(Staged, TakesThePlaceOfWhatLayThereAndFollowsNoLink)
     const std::function<void()> earlier[] = {
         [] {},
         [this] { writeFile(m_target + "/old", "old"); },
-        [this] { writeFile(m_target, "a file"); },
         [this] { QFile::link(m_elsewhere.path(), m_target); },
-        [this] { QFile::link(m_elsewhere.filePath("gone"), m_target); },
         [this] {
             writeFile(m_target + "/old", "old");
             QFile::link(m_elsewhere.path(), m_target + "/link");
@@ -52,6 +50,38 @@ TEST_F(Staged, TakesThePlaceOfWhatLayThereAndFollowsNoLink)
         EXPECT_EQ(contents(), QStringList({"EXPORT", "new=new"}));
         EXPECT_EQ(readFile(m_precious), "keep");
         QDir(m_target).removeRecursively();
+    }
+}
+
+TEST_F(Staged, LeavesWhatIsNoFolderAsItIsAndTouchesNothing)
+{
+    writeFile(m_precious, "keep");
+    const std::function<void()> inTheWay[] = {
+        [this] { writeFile(m_target, "my notes"); },
+        [this] { QFile::link(m_precious, m_target); },
+        [this] { QFile::link(m_elsewhere.filePath("gone"), m_target); },
+    };
+    for (size_t i = 0; i < std::size(inTheWay); ++i) {
+        SCOPED_TRACE(i);
+        inTheWay[i]();
+        // What a run that was cut off left stays too.
+        writeFile(StagedFolder::pathFor(m_target) + "/half", "half");
+        const QStringList before = contents();
+        const QString linkedTo = QFileInfo(m_target).symLinkTarget();
+        {
+            StagedFolder folder(m_target);
+            EXPECT_FALSE(folder);
+            EXPECT_TRUE(folder.errorText().contains("EXPORT")) << folder.errorText();
+            EXPECT_FALSE(folder.commit());
+        }
+        EXPECT_EQ(contents(), before);
+        EXPECT_EQ(QFileInfo(m_target).symLinkTarget(), linkedTo);
+        if (linkedTo.isEmpty()) {
+            EXPECT_EQ(readFile(m_target), "my notes");
+        }
+        EXPECT_EQ(readFile(m_precious), "keep");
+        QFile::remove(m_target);
+        QDir(StagedFolder::pathFor(m_target)).removeRecursively();
     }
 }
 

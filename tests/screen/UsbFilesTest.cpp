@@ -1,5 +1,6 @@
 #include "screen/codec/ByteSum.h"
 #include "screen/codec/ParamBlocks.h"
+#include "screen/compiler/DiskExport.h"
 #include "support/CompiledScreen.h"
 #include "support/Files.h"
 #include "support/LogCapture.h"
@@ -8,6 +9,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <gmock/gmock.h>
@@ -148,6 +150,46 @@ TEST(UsbFiles, AmpersandCannotAddKeysToTheWifiLine)
     usb.param.withWifi = true;
     EXPECT_TRUE(usb.write());
     EXPECT_FALSE(usb.names().contains("Wi-Fi.txt"));
+}
+
+/// A disk that has too little room, by as much as the test says.
+struct CrampedDisk final : DiskExport
+{
+    ExportRoom room;
+
+    ExportRoom makeRoom(const ExportFiles&) override { return room; }
+    bool complete() override { return true; }
+    QString failureText() const override { return {}; }
+    void discard() override { }
+};
+
+TEST(UsbFiles, AFullDiskNamesTwoSizesThatDifferWhereTheyDo)
+{
+    const struct
+    {
+        qint64 needed, offered;
+    } cases[] = {
+        {5'300'000, 5'296'000},
+        {5'558'000, 5'557'999},
+        {1'300'000'000, 1'299'999'999},
+        {300'000, 100'000},
+    };
+    for (const auto& sizes : cases) {
+        SCOPED_TRACE(sizes.needed);
+        Export usb(CardClass::Standard);
+        CrampedDisk disk;
+        disk.room = {ExportRoom::TooLittle, sizes.needed, sizes.offered};
+        usb.param.disk = &disk;
+        ASSERT_FALSE(usb.write());
+
+        const QRegularExpressionMatch shown =
+            QRegularExpression(
+                "^Write data error:The disk is full: the export needs (.+) and the disk has (.+) "
+                "for it\\.$")
+                .match(usb.receiver.lastText());
+        ASSERT_TRUE(shown.hasMatch()) << usb.receiver.lastText();
+        EXPECT_NE(shown.captured(1), shown.captured(2));
+    }
 }
 
 } // namespace

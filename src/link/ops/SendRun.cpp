@@ -22,6 +22,9 @@ constexpr int Rendering = 7;
 constexpr int Rendered = 17;
 constexpr int Announced = 20;
 
+/// Enough to tell apart two sizes of a byte's difference up to a gigabyte.
+constexpr int MaxSizeDecimals = 9;
+
 /// The pages that are ticked to be sent, with their windows and programs.
 std::vector<const LedPage*> tickedPages(const LedScreen& screen)
 {
@@ -201,21 +204,27 @@ bool SendRun::makeDiskRoom(int pos, const ExportFiles& files)
     case ExportRoom::Beside:
         return true;
     case ExportRoom::InPlaceOfEarlier:
-        // The disk has no export now; a cancel would leave it so.
+        // The disk has no export now; a cancel would leave it so. The window shows that before the files are
+        // written, which takes long enough for a click on a Cancel that is no longer there.
+        m_earlierRemoved = true;
         progressButtons(m_receiver, ProgressButtons::TooLateToCancel);
+        reportFinal(pos);
         return true;
     case ExportRoom::TooLittle:
         break;
     }
     m_screen.setErrorCode(ERROR_FILE_WRITE);
+    // Two sizes that read the same would leave the user wondering what is wrong.
     const QLocale locale;
-    const auto size = [&](qint64 bytes) {
-        return locale.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
-    };
+    QString needed, offered;
+    for (int decimals = 1; decimals <= MaxSizeDecimals && needed == offered; ++decimals) {
+        needed = locale.formattedDataSize(room.needed, decimals, QLocale::DataSizeTraditionalFormat);
+        offered = locale.formattedDataSize(room.offered, decimals, QLocale::DataSizeTraditionalFormat);
+    }
     progressShow(m_receiver,
                  Libstr::tr("Write data error") + ':'
                      + Libstr::tr("The disk is full: the export needs %1 and the disk has %2 for it.")
-                           .arg(size(room.needed), size(room.offered)),
+                           .arg(needed, offered),
                  false);
     return false;
 }
@@ -261,7 +270,14 @@ bool SendRun::fail(ErrorCode code) const
 
 QString SendRun::failureText(const QString& what) const
 {
-    return QString("%1:%2").arg(what, m_screen.getErrorText());
+    QString text = QString("%1:%2").arg(what, m_screen.getErrorText());
+    // Else it reads like a failure that kept the earlier export, and the user would take the disk to the
+    // card.
+    if (m_earlierRemoved)
+        text += '\n'
+                + Libstr::tr("The earlier export had been removed to make room for this one: the disk now "
+                             "holds no export.");
+    return text;
 }
 
 QString SendRun::sendFailureText() const

@@ -36,7 +36,7 @@ protected:
     /// Ends the run early, without a message.
     bool stop(ProgressButtons buttons, const QString& text = {}) const;
     bool fail(ErrorCode code) const;
-    /// "<what>:<error text>".
+    /// "<what>:<error text>", and a line more once the disk's earlier export has been removed.
     QString failureText(const QString& what) const;
     /// Logs that the data did not get through, and gives the text that says so.
     QString sendFailureText() const;
@@ -59,6 +59,8 @@ private:
     bool completeDisk();
 
     const int m_progressMax;
+    /// The disk's earlier export has given way to this one, which is not yet whole.
+    bool m_earlierRemoved = false;
 };
 
 /// For the cards that take one compiled data stream.

@@ -153,7 +153,13 @@ bool DlgUDisk::exportTo(const QString& drive)
                      m_ui->cb_wifi->isChecked() ? std::optional(buildWifiFileText(m_wifi)) : std::nullopt);
     if (!target) {
         logFormatStr(LogError, "ERROR: cannot export: %s", target.failureText());
-        warnOfWriteError(errorCodeText(ERROR_FILE_WRITE));
+        // The user must learn what is in the way, or take the disk to the card with nothing on it.
+        warnOfWriteError(target.blocked()
+                             ? Libstr::tr("The disk holds a file named %1 where the export goes: "
+                                          "it is left as it is, and the export cannot be "
+                                          "written there.")
+                                   .arg(UsbExport::FolderName)
+                             : errorCodeText(ERROR_FILE_WRITE));
         return false;
     }
 

@@ -12,12 +12,18 @@
 class UsbExport final : public DiskExport
 {
 public:
+    /// The folder of the drive's root that the card reads.
+    static constexpr char FolderName[] = "LUMETRA";
+
     /// \a wifiText is what "Wi-Fi.txt" is to hold; without it the new export has no such file.
     UsbExport(QString drive, std::optional<QByteArray> wifiText);
     Q_DISABLE_COPY_MOVE(UsbExport)
 
     /// False when no room could be made for the new folder; failureText() says why.
     explicit operator bool() const { return bool(m_folder); }
+
+    /// Whether something other than a folder lies where the export goes; it stays, and nothing is written.
+    bool blocked() const { return m_folder.blocked(); }
 
     /// Where the export is written, with a "/" at its end.
     QString folder() const { return m_folder.path() + '/'; }
@@ -30,8 +36,9 @@ public:
     /// Whether the export was put in place but could not be seen to reach the disk.
     bool flushFailed() const { return m_flushFailed; }
 
-    /// What \a files take on a disk of \a blockSize, rounded up, never down.
-    static qint64 bytesNeeded(const ExportFiles& files, qint64 blockSize);
+    /// What \a files take on a disk of \a fileSystem (as the system names it) with blocks or clusters of
+    /// \a blockSize: as the file system allocates, rounded up where it cannot be known beforehand.
+    static qint64 bytesNeeded(const ExportFiles& files, const QByteArray& fileSystem, qint64 blockSize);
 
 private:
     QString m_drive;

@@ -7,17 +7,31 @@
 #include <QString>
 #include <QVector>
 
-/// The files and folders that an export is about to write, counted before the first of them.
+/// The files and folders that an export is about to write, counted before the first of them. The names count
+/// too: a folder holds its entries in blocks of the disk.
 struct ExportFiles
 {
     QVector<qint64> sizes;
     int folders = 0;
+    /// The characters of all the names, of files and folders.
+    qint64 nameLength = 0;
 
-    void add(qint64 size) { sizes.append(size); }
+    void add(const QString& name, qint64 size)
+    {
+        sizes.append(size);
+        nameLength += name.size();
+    }
+    void addFolder(const QString& name)
+    {
+        ++folders;
+        nameLength += name.size();
+    }
+    int names() const { return sizes.size() + folders; }
     ExportFiles& operator+=(const ExportFiles& more)
     {
         sizes += more.sizes;
         folders += more.folders;
+        nameLength += more.nameLength;
         return *this;
     }
 };

@@ -253,6 +253,6 @@ std::optional<ExportFiles> LedScreen::measureRkxxFolder(const SendContext& conte
     if (!FolderTreeWriter(*this, sink).write(mark))
         return std::nullopt;
     ExportFiles files = sink.files();
-    ++files.folders; // the tree's own
+    files.addFolder("TAVMIX"); // the tree's own
     return files;
 }

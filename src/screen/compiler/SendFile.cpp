@@ -143,13 +143,17 @@ WriteResult writeReadme(const QString& folder)
     return writeFileAtomically(folder + "Readme.txt", readmeText());
 }
 
+QString sizeNamedCopyName(const LedScreen& screen)
+{
+    return QStringLiteral("%1%2%3.QZU")
+        .arg(QString::number(screen.getWidth()), QString::number(screen.getHeight()),
+             QString::number(screen.getColorType()));
+}
+
 void writeSizeNamedCopy(const LedScreen& screen, const QString& folder, const QString& dataPath)
 {
     const QString failure = QStringLiteral("导U盘无法复制qzu文件！");
-    const QString path =
-        QStringLiteral("%1%2%3%4.QZU")
-            .arg(folder, QString::number(screen.getWidth()), QString::number(screen.getHeight()),
-                 QString::number(screen.getColorType()));
+    const QString path = folder + sizeNamedCopyName(screen);
     QFile::remove(path);
 
     QFile data(dataPath);
@@ -229,12 +233,12 @@ int LedScreen::writeUsbFiles(const QString& folder, bool withWifi, const QString
 ExportFiles LedScreen::usbFiles(qint64 dataFileSize, bool withWifi) const
 {
     ExportFiles files;
-    files.add(dataFileSize);
+    files.add("LED.QZU", dataFileSize);
     if (dataFileSize <= MaxCopiedSize)
-        files.add(dataFileSize);
+        files.add(sizeNamedCopyName(*this), dataFileSize);
     if (withWifi)
-        files.add(buildWifiFileText(getConfig().wifi).size());
-    files.add(readmeText().size());
+        files.add("Wi-Fi.txt", buildWifiFileText(getConfig().wifi).size());
+    files.add("Readme.txt", readmeText().size());
     return files;
 }
 
@@ -242,9 +246,9 @@ ExportFiles LedScreen::rkxxUsbFiles(const SendParam& param) const
 {
     ExportFiles files;
     if (const int groups = configGroups(param, PanelGroup | NetworkGroup | CardInfoGroup); groups != 0)
-        files.add(buildConfigXml(groups).text.size());
-    files.add(HeadSize);
-    files.add(readmeText().size());
+        files.add("param.xml", buildConfigXml(groups).text.size());
+    files.add("LED.QZU", HeadSize);
+    files.add("Readme.txt", readmeText().size());
     return files;
 }
 

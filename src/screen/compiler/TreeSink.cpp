@@ -111,11 +111,11 @@ bool SizingSink::addVideo(const QString& path, QFile& video)
 
 void SizingSink::count(const QString& path, qint64 size)
 {
-    m_files.add(size);
+    m_files.add(QFileInfo(path).fileName(), size);
     for (QString folder = QFileInfo(path).path(); folder != "." && !m_folders.contains(folder);
          folder = QFileInfo(folder).path()) {
         m_folders.insert(folder);
-        ++m_files.folders;
+        m_files.addFolder(QFileInfo(folder).fileName());
     }
 }
 
