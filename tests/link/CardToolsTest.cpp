@@ -53,6 +53,10 @@ TEST(SimulatedCard, ChecksWhatACardWould)
     EXPECT_EQ(verdict({CMD_SYNC_TIME, "short"}), ERROR_CMD_EXE_PARAM);
     EXPECT_EQ(verdict({CMD_FW_UPDATE_START, "junk"}), ERROR_CMD_EXE_PARAM);
     EXPECT_EQ(verdict(piece(0, "abcd")), ERROR_CMD_EXE_CMD_FAILED) << "no flash write has started";
+    // Outside a flash write, a finish that gives the data up is done, and one that would keep them fails.
+    EXPECT_TRUE(screen.cmdFinishFlash(false, 0, 0));
+    EXPECT_FALSE(screen.cmdFinishFlash(true, ~byteSum("abcd"), 4));
+    EXPECT_EQ(screen.getErrorCode(), ERROR_CMD_EXE_CMD_FAILED);
 
     for (const bool rightSum : {false, true}) {
         ASSERT_TRUE(screen.cmdStartFlash(0, 4));
