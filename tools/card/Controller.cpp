@@ -34,8 +34,8 @@ bool supports(const CardState& state, int rules)
              || (rules & NeedsWifi && !state.model.hasWifi()) || (rules & NeedsXData && !state.hasXData));
 }
 
-/// So many of the requests that it carried out last it knows again. Their packet ids all differ, as the
-/// program takes a new one for each request and reuses one only after 250.
+/// So many of the requests that it took last it knows again. Between two questions the program's packet ids
+/// run on one by one, so that no two of them are the same.
 constexpr int KeptRequests = 124;
 
 bool isCopy(const Command& a, const Command& b)
