@@ -1,3 +1,4 @@
+#include "card/Controller.h"
 #include "link/ops/Sign.h"
 #include "link/ops/Support.h"
 #include "model/LedProject.h"
@@ -53,6 +54,10 @@ TEST(SimulatedCard, ChecksWhatACardWould)
     EXPECT_EQ(verdict({CMD_SYNC_TIME, "short"}), ERROR_CMD_EXE_PARAM);
     EXPECT_EQ(verdict({CMD_FW_UPDATE_START, "junk"}), ERROR_CMD_EXE_PARAM);
     EXPECT_EQ(verdict(piece(0, "abcd")), ERROR_CMD_EXE_CMD_FAILED) << "no flash write has started";
+    // Outside a flash write, a finish that gives the data up is done, and one that would keep them fails.
+    EXPECT_TRUE(screen.cmdFinishFlash(false, 0, 0));
+    EXPECT_FALSE(screen.cmdFinishFlash(true, ~byteSum("abcd"), 4));
+    EXPECT_EQ(screen.getErrorCode(), ERROR_CMD_EXE_CMD_FAILED);
 
     for (const bool rightSum : {false, true}) {
         ASSERT_TRUE(screen.cmdStartFlash(0, 4));
@@ -66,6 +71,34 @@ TEST(SimulatedCard, ChecksWhatACardWould)
     const OpenTransport transport(screen);
     EXPECT_FALSE(screen.exchange(screen.buildFrame({CMD_INNER_TEST, "a", 0, 0, false}).replace(8, 1, "b")));
     EXPECT_EQ(screen.getErrorCode(), ERROR_CMD_EXE_CHECKSUM);
+}
+
+// A program started anew numbers its requests as the last one did, and so may send the very requests that
+// the card has just taken; it asks the card something first, though.
+TEST(SimulatedCard, TakesTheRequestsOfAProgramStartedAnewThoughTheyEqualThoseOfTheLast)
+{
+    card::Controller controller(CardType(TestCards::Kind5));
+    const auto request = [](quint8 pid, quint8 code, const QByteArray& payload = {}) {
+        card::Command command;
+        command.code = code;
+        command.pid = pid;
+        command.payload = payload;
+        return command;
+    };
+    const auto setNumber = [&](quint8 pid, int value) {
+        const QByteArray record = card::numberBytes(XDataUserNumber, 2) + card::numberBytes(value, 2);
+        return controller.execute(request(pid, CMD_XWRITE, record)).status;
+    };
+
+    for (const int round : {1, 2}) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(controller.execute(request(7, CMD_READ_VERSION)).status, card::Done);
+        EXPECT_EQ(setNumber(8, 1), card::Done);
+        EXPECT_EQ(controller.state().numbers[XDataUserNumber], 1);
+        if (round == 1) {
+            EXPECT_EQ(setNumber(9, 2), card::Done);
+        }
+    }
 }
 
 TEST(CardTools, CardWritesWhatItIsSentAndTakesPackedFirmware)

@@ -2,6 +2,7 @@
 
 #include "link/wire/Protocol.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -16,8 +17,8 @@ enum Rule {
     Sets = 1 << 0,
     /// Is refused while the card is locked.
     Guarded = 1 << 1,
-    /// Would fail or do harm a second time, so its repetition only gets the first answer again.
-    OnceOnly = 1 << 2,
+    /// Only asks, and changes nothing, so that it may be carried out as often as it comes.
+    Reads = 1 << 2,
     NeedsBinaryBlocks = 1 << 3,
     NeedsFolderTree = 1 << 4,
     NeedsWifi = 1 << 5,
@@ -33,22 +34,14 @@ bool supports(const CardState& state, int rules)
              || (rules & NeedsWifi && !state.model.hasWifi()) || (rules & NeedsXData && !state.hasXData));
 }
 
-bool isRepetition(const Command& a, const Command& b)
+/// So many of the requests that it took last it knows again. Between two questions the program's packet ids
+/// run on one by one, so that no two of them are the same.
+constexpr int KeptRequests = 124;
+
+bool isCopy(const Command& a, const Command& b)
 {
     return std::tie(a.code, a.pid, a.sub1, a.sub2, a.payload)
            == std::tie(b.code, b.pid, b.sub1, b.sub2, b.payload);
-}
-
-/// Whether a program, which gives its requests the packet ids after AnyPacketId in turn, gave \a pid out
-/// before \a later: it lies in the half of their round just behind.
-bool isEarlier(quint8 pid, quint8 later)
-{
-    constexpr int First = Protocol::AnyPacketId + 1;
-    constexpr int Round = 256 - First;
-    if (pid < First || later < First)
-        return false;
-    const int behind = (later - pid + Round) % Round;
-    return behind > 0 && behind < Round / 2;
 }
 
 } // namespace
@@ -66,41 +59,41 @@ const Controller::Entry* Controller::findEntry(quint8 code)
     // clang-format off
     static constexpr Entry Entries[] = {
         {CMD_17,                   &Controller::acknowledge,     0,          0},
-        {CMD_READ_VERSION,         &Controller::readVersion,     0,          0},
+        {CMD_READ_VERSION,         &Controller::readVersion,     0,          Reads},
         {CMD_WRITE_FLASH,          &Controller::writeFlash,      AnyPayload, NeedsBinaryBlocks},
         {CMD_START_FLASH,          &Controller::startFlash,      AnyPayload, 0},
-        {CMD_FINISH_FLASH,         &Controller::finishFlash,     AnyPayload, OnceOnly},
+        {CMD_FINISH_FLASH,         &Controller::finishFlash,     AnyPayload, 0},
         {CMD_WRITE_FIRMWARE,       &Controller::writeFirmware,   AnyPayload, NeedsBinaryBlocks},
-        {CMD_UPDATE_PARAM,         &Controller::updateParam,     AnyPayload, Sets | OnceOnly},
-        {CMD_READ_PARAM,           &Controller::readParam,       0,          0},
+        {CMD_UPDATE_PARAM,         &Controller::updateParam,     AnyPayload, Sets},
+        {CMD_READ_PARAM,           &Controller::readParam,       0,          Reads},
         {CMD_34,                   &Controller::acknowledge,     0,          0},
         {CMD_RESET_PARAM,          &Controller::resetParam,      0,          Sets | Guarded},
         {CMD_SET_SLEEP,            &Controller::setSleep,        AnyPayload, Sets | Guarded | NeedsBinaryBlocks},
         {CMD_SYNC_TIME,            &Controller::syncTime,        8,          Sets | NeedsBinaryBlocks},
         {CMD_CLEAR_PANEL,          &Controller::clearPanel,      0,          Guarded},
         {CMD_SET_NET_PARAM,        &Controller::setNetParam,     AnyPayload, Sets | Guarded},
-        {CMD_READ_PARAM_EX,        &Controller::readParamEx,     0,          NeedsBinaryBlocks},
+        {CMD_READ_PARAM_EX,        &Controller::readParamEx,     0,          Reads | NeedsBinaryBlocks},
         {CMD_SET_WIFI,             &Controller::setWifi,         AnyPayload, Sets | Guarded | NeedsWifi},
-        {CMD_READ_WIFI,            &Controller::readWifi,        0,          NeedsWifi},
-        {CMD_SMART_SET_PARAM,      &Controller::smartStep,       AnyPayload, Guarded | OnceOnly},
+        {CMD_READ_WIFI,            &Controller::readWifi,        0,          Reads | NeedsWifi},
+        {CMD_SMART_SET_PARAM,      &Controller::smartStep,       AnyPayload, Guarded},
         {CMD_UPDATE_RESOURCE_LIST, &Controller::listResources,   AnyPayload, NeedsFolderTree},
-        {CMD_READ_RESOURCE_LIST,   &Controller::listResources,   0,          NeedsFolderTree},
+        {CMD_READ_RESOURCE_LIST,   &Controller::listResources,   0,          Reads | NeedsFolderTree},
         {CMD_INNER_TEST,           &Controller::innerTest,       AnyPayload, 0},
         {CMD_START_SMART,          &Controller::startModule,     4,          Guarded},
         {CMD_WRITE_SMART,          &Controller::writeModule,     AnyPayload, 0},
-        {CMD_FINISH_SMART,         &Controller::finishModule,    8,          Sets | OnceOnly},
+        {CMD_FINISH_SMART,         &Controller::finishModule,    8,          Sets},
         {CMD_ENTER_HW_SETUP,       &Controller::switchHwSetup,   0,          0},
         {CMD_EXIT_HW_SETUP,        &Controller::switchHwSetup,   0,          0},
-        {CMD_SETUP_RECV_CARD,      &Controller::setUpRecvCards,  0,          Guarded | OnceOnly},
-        {CMD_SET_FPGA_PARAM,       &Controller::setFpgaParam,    AnyPayload, Sets | Guarded | OnceOnly},
-        {CMD_READ_FPGA_PARAM,      &Controller::readFpgaParam,   0,          0},
+        {CMD_SETUP_RECV_CARD,      &Controller::setUpRecvCards,  0,          Guarded},
+        {CMD_SET_FPGA_PARAM,       &Controller::setFpgaParam,    AnyPayload, Sets | Guarded},
+        {CMD_READ_FPGA_PARAM,      &Controller::readFpgaParam,   0,          Reads},
         {CMD_DETECT_RECV_CARD,     &Controller::detectRecvCards, 0,          0},
-        {CMD_READ_BACK,            &Controller::readBack,        16,         0},
-        {CMD_XREAD,                &Controller::readXData,       AnyPayload, NeedsXData},
-        {CMD_XWRITE,               &Controller::writeXData,      AnyPayload, Sets | OnceOnly | NeedsXData},
-        {CMD_READ_VERSION_EX,      &Controller::readVersion,     0,          0},
-        {CMD_FW_UPDATE_START,      &Controller::startFirmware,   AnyPayload, OnceOnly},
-        {CMD_FW_UPDATE_DATA,       &Controller::finishFirmware,  AnyPayload, Sets | OnceOnly},
+        {CMD_READ_BACK,            &Controller::readBack,        16,         Reads},
+        {CMD_XREAD,                &Controller::readXData,       AnyPayload, Reads | NeedsXData},
+        {CMD_XWRITE,               &Controller::writeXData,      AnyPayload, Sets | NeedsXData},
+        {CMD_READ_VERSION_EX,      &Controller::readVersion,     0,          Reads},
+        {CMD_FW_UPDATE_START,      &Controller::startFirmware,   AnyPayload, 0},
+        {CMD_FW_UPDATE_DATA,       &Controller::finishFirmware,  AnyPayload, Sets},
     };
     // clang-format on
     for (const Entry& entry : Entries) {
@@ -125,28 +118,43 @@ Reply Controller::execute(const Command& command)
 {
     if (!command.hasRightSum)
         return BadChecksum;
-    if (m_lastOnceOnly && isRepetition(command, m_lastOnceOnly->first))
-        return m_lastOnceOnly->second;
-    // A line may deliver a late copy of an earlier request between a command and its repetition. Only a
-    // newer request shows that the program no longer waits for the answer.
-    const bool isLate = m_lastOnceOnly && isEarlier(command.pid, m_lastOnceOnly->first.pid);
-    if (!isLate)
-        m_lastOnceOnly.reset();
-
     const Entry* entry = findEntry(command.code);
     if (!entry)
         return UnknownCommand;
-    if (!supports(m_state, entry->rules))
+
+    if (entry->rules & Reads) {
+        // The program asks only once it waits for no other answer; a late copy of a question, though, may
+        // come between a request and its repetition, which must still be known.
+        while (m_taken.size() > 1)
+            m_taken.pop_front();
+        return carryOut(*entry, command);
+    }
+    // The program's repetition of a request whose answer it missed, or a late copy of an earlier request
+    // that the line brings: either gets the first answer again, and changes nothing.
+    const auto taken = std::find_if(m_taken.cbegin(), m_taken.cend(), [&command](const auto& request) {
+        return isCopy(command, request.first);
+    });
+    if (taken != m_taken.cend())
+        return taken->second;
+
+    const Reply reply = carryOut(*entry, command);
+    m_taken.emplace_back(command, reply);
+    if (m_taken.size() > KeptRequests)
+        m_taken.pop_front();
+    return reply;
+}
+
+Reply Controller::carryOut(const Entry& entry, const Command& command)
+{
+    if (!supports(m_state, entry.rules))
         return Unsupported;
-    if (entry->payloadLength != AnyPayload && entry->payloadLength != command.payload.size())
+    if (entry.payloadLength != AnyPayload && entry.payloadLength != command.payload.size())
         return BadParameter;
-    if (entry->rules & Guarded && !m_state.lockPassword.isEmpty())
+    if (entry.rules & Guarded && !m_state.lockPassword.isEmpty())
         return ParametersLocked;
 
-    const Reply reply = (this->*entry->handler)(command);
-    if (entry->rules & OnceOnly && !isLate)
-        m_lastOnceOnly.emplace(command, reply);
-    if (entry->rules & Sets)
+    const Reply reply = (this->*entry.handler)(command);
+    if (entry.rules & Sets)
         m_changes |= SettingsChange;
     return reply.payload.size() <= Reply::MaxPayload ? reply : Failed;
 }

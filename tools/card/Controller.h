@@ -3,6 +3,8 @@
 #include "card/CardFrame.h"
 #include "card/CardState.h"
 
+#include <deque>
+
 namespace card {
 
 /// What a card's firmware does with each command, without any input or output.
@@ -52,6 +54,7 @@ private:
     };
 
     static const Entry* findEntry(quint8 code);
+    Reply carryOut(const Entry& entry, const Command& command);
 
     // Controller.cpp
     Reply acknowledge(const Command& command);
@@ -109,7 +112,8 @@ private:
     CardState m_state;
     Incoming m_incoming;
     Document m_document;
-    std::optional<std::pair<Command, Reply>> m_lastOnceOnly;
+    /// The requests that it carried out last, but for questions, each with its answer.
+    std::deque<std::pair<Command, Reply>> m_taken;
     int m_changes = NoChange;
 };
 

@@ -2,9 +2,12 @@
 
 #include "link/ops/Sign.h"
 #include "link/wire/LedCmd.h"
+#include "screen/codec/FpgaJson.h"
 #include "support/LogCapture.h"
 #include "support/LossyRelay.h"
+#include "support/ScreenSettings.h"
 
+#include <QJsonDocument>
 #include <QUdpSocket>
 
 #include <gmock/gmock.h>
@@ -103,6 +106,89 @@ TEST(Send, ARepeatedFinishIsAnsweredAsBeforeThoughALateCopyOfAnEarlierRequestCam
         codes += command.code;
     EXPECT_THAT(codes.mid(codes.indexOf(CMD_FINISH_FLASH)),
                 ElementsAre(CMD_FINISH_FLASH, CMD_XREAD, CMD_FINISH_FLASH));
+}
+
+namespace {
+
+/// What a line sends the card when it brings a late copy of \a request.
+void bringLateCopy(const card::Command& request, quint16 cardPort)
+{
+    const Request copy{CommandCode(request.code), request.payload, request.sub1, request.sub2,
+                       request.scrambled};
+    QUdpSocket line;
+    line.writeDatagram(LedCmd::build(copy, request.panelId, request.pid).getData(), QHostAddress::LocalHost,
+                       cardPort);
+}
+
+bool isPiece(const card::Command& command, int number)
+{
+    return command.code == CMD_SET_FPGA_PARAM && card::numberAt(command.payload, 1, 1) == quint64(number);
+}
+
+} // namespace
+
+// The line loses the answer to a request and brings a late copy of an earlier one before the program sends
+// the request again. Packet ids tell nothing of order: an older card's version read before a command has an
+// id further on than the command's own.
+TEST(Line, ALateCopyOfAnEarlierRequestChangesNothingOnTheCard)
+{
+    using IsCommand = std::function<bool(const card::Command&)>;
+    const auto hasCode = [](quint8 code) {
+        return [code](const card::Command& c) { return c.code == code; };
+    };
+    const struct
+    {
+        const char* name;
+        quint16 model;
+        IsCommand unanswered;
+        IsCommand copied;
+    } cases[] = {
+        {"a piece of a document, piece 1 between piece 2 and its repetition", TestCards::Rk,
+         [](const card::Command& c) { return isPiece(c, 2); },
+         [](const card::Command& c) { return isPiece(c, 1); }},
+        {"the version read before the finish, between the finish and its repetition", TestCards::Older,
+         hasCode(CMD_FINISH_FLASH), hasCode(CMD_READ_VERSION)},
+        {"the start, between the finish and its repetition", TestCards::Kind5, hasCode(CMD_FINISH_FLASH),
+         hasCode(CMD_START_FLASH)},
+        {"the start of a folder tree, between the finish and its repetition", TestCards::Rny,
+         hasCode(CMD_FINISH_FLASH), hasCode(CMD_START_FLASH)},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Sign sign(test.model);
+        sign.beImpatient();
+        sign.card.setFaultRule(
+            [&, seen = QVector<card::Command>(), isDone = false](const card::Command& command) mutable {
+                const bool isLost = test.unanswered(command) && !std::exchange(isDone, true);
+                if (isLost) {
+                    const auto copied = std::find_if(seen.crbegin(), seen.crend(), test.copied);
+                    EXPECT_NE(copied, seen.crend());
+                    if (copied != seen.crend())
+                        bringLateCopy(*copied, sign.card.port());
+                }
+                seen += command;
+                return isLost ? Fault{Fault::DropReply} : Fault();
+            });
+
+        if (test.model == TestCards::Rk) {
+            LedScreen changed;
+            changeAllSettings(changed);
+            const auto basic = [](const CardConfig& config) {
+                return QJsonDocument(buildFpgaObject(config, FpgaBasic)).toJson().toStdString();
+            };
+            QJsonObject settings = buildFpgaObject(changed.getConfig(), FpgaBasic);
+            // So long that it takes five pieces.
+            const int length = sign.screen.getSendPackageSize() * 9 / 2 - wrapFpgaParam(settings).size();
+            settings["Filler"] = QString(length, 'x');
+            EXPECT_TRUE(sign.screen.cmdSetFpgaParam(settings, FpgaBasic)) << sign.screen.getErrorText();
+            EXPECT_EQ(card::numberAt(sign.card.commands(CMD_SET_FPGA_PARAM).value(0).payload, 0, 1), 5u);
+            EXPECT_EQ(basic(sign.card.state().config), basic(changed.getConfig()));
+        } else {
+            EXPECT_TRUE(sign.send());
+            expectSent(sign);
+            EXPECT_EQ(sign.card.state().transfer, card::Transfer::None);
+        }
+    }
 }
 
 TEST(Send, TakesNeitherALateNorASpoiltReplyForTheCardsAnswer)
