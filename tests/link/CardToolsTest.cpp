@@ -90,14 +90,15 @@ TEST(SimulatedCard, TakesTheRequestsOfAProgramStartedAnewThoughTheyEqualThoseOfT
         return controller.execute(request(pid, CMD_XWRITE, record)).status;
     };
 
+    // The second round's last request equals the last that the card took in the first, but others of the
+    // new program have come between.
     for (const int round : {1, 2}) {
         SCOPED_TRACE(round);
         EXPECT_EQ(controller.execute(request(7, CMD_READ_VERSION)).status, card::Done);
         EXPECT_EQ(setNumber(8, 1), card::Done);
         EXPECT_EQ(controller.state().numbers[XDataUserNumber], 1);
-        if (round == 1) {
-            EXPECT_EQ(setNumber(9, 2), card::Done);
-        }
+        EXPECT_EQ(setNumber(9, 2), card::Done);
+        EXPECT_EQ(controller.state().numbers[XDataUserNumber], 2);
     }
 }
 

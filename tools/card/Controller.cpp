@@ -127,6 +127,7 @@ Reply Controller::execute(const Command& command)
         // come between a request and its repetition, which must still be known.
         while (m_taken.size() > 1)
             m_taken.pop_front();
+        m_isLastAsked = !m_taken.empty();
         return carryOut(*entry, command);
     }
     // The program's repetition of a request whose answer it missed, or a late copy of an earlier request
@@ -136,6 +137,10 @@ Reply Controller::execute(const Command& command)
     });
     if (taken != m_taken.cend())
         return taken->second;
+    // The request kept over a question was only waiting for its repetition. A program started anew, which
+    // asks first, goes on with another, and may later send one equal to it that it has to carry out.
+    if (std::exchange(m_isLastAsked, false))
+        m_taken.clear();
 
     const Reply reply = carryOut(*entry, command);
     m_taken.emplace_back(command, reply);

@@ -114,6 +114,8 @@ private:
     Document m_document;
     /// The requests that it carried out last, but for questions, each with its answer.
     std::deque<std::pair<Command, Reply>> m_taken;
+    /// Whether questions have come since the request that it took last.
+    bool m_isLastAsked = false;
     int m_changes = NoChange;
 };
 

@@ -341,3 +341,26 @@ TEST(Send, DISABLED_ManySendsThroughALossyNetwork)
         EXPECT_EQ(tally.cardsLeftWaiting, 0);
     }
 }
+
+// A program started anew numbers its requests from the same id again: after the same send, its clear equals
+// the one that the last program sent before it quit, and must be carried out all the same.
+TEST(Line, TheCardClearsForAProgramStartedAnewThoughItsRequestEqualsTheLastOnesLast)
+{
+    for (const quint16 model : {TestCards::Older, TestCards::Kind5, TestCards::Rjv, TestCards::Rny}) {
+        SCOPED_TRACE(CardType(model).getName().toStdString());
+        Sign sign(model);
+        EXPECT_TRUE(sign.send());
+        EXPECT_TRUE(sign.screen.cmdClearPanel());
+
+        CompiledScreen anew(CardType(model).getCardClass());
+        anew.addPage(anew.addWindow(anew.addProgram(), {0, 0, 96, 32}), 2);
+        anew.screen.setTimeout(20000);
+        sign.card.attach(anew.screen);
+        anew.param.toDisk = false;
+        anew.param.softwareVersion = sign.param.softwareVersion;
+        EXPECT_TRUE(anew.write());
+        ASSERT_TRUE(sign.card.state().content);
+        EXPECT_TRUE(anew.screen.cmdClearPanel());
+        EXPECT_FALSE(sign.card.state().content) << "the card still shows the programs";
+    }
+}
