@@ -229,13 +229,13 @@ TEST(AutoSyncTime, TakesOnlyTheCardsOwnSoundReplyForAYes)
 TEST(AutoSyncTime, BroadcastReachesEveryCardOrFails)
 {
     if (!Sandbox::hasPrivateNetwork())
-        GTEST_SKIP();
+        GTEST_SKIP() << "no network of its own";
     LedScreen screen;
     EXPECT_FALSE(screen.autoSyncTime(1, true)) << "there is no network to broadcast on";
 
     const Lan lan;
     if (!lan)
-        GTEST_SKIP();
+        GTEST_SKIP() << "the system lets the test make no network interface";
     const RunningCard first(TestCards::Older, Lan::CardIp);
     const RunningCard second(TestCards::Rz, Lan::OtherCardIp);
     EXPECT_TRUE(screen.autoSyncTime(1, true));

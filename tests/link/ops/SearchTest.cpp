@@ -196,7 +196,7 @@ TEST(Search, FindsACardByBroadcastUnlessTwoAnswer)
 {
     const Lan lan;
     if (!lan)
-        GTEST_SKIP();
+        GTEST_SKIP() << "the system lets the test make no network interface";
     RunningCard card(TestCards::Rz, Lan::CardIp);
     LedScreen screen;
     {
@@ -224,7 +224,7 @@ TEST(Search, ABroadcastReachesTheCardWithoutADefaultRoute)
 {
     const Lan lan(false);
     if (!lan)
-        GTEST_SKIP();
+        GTEST_SKIP() << "the system lets the test make no network interface";
     const RunningCard card(TestCards::Rz, Lan::CardIp);
     LedScreen screen;
     ASSERT_TRUE(screen.cmdReadVersion(true));
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, ABroadcastSearch,
 TEST_P(ABroadcastSearch, FindsTheCardAsIfAStrangerWhoseFrameAnswersNothingHadSentNothing)
 {
     if (!Sandbox::hasPrivateNetwork())
-        GTEST_SKIP();
+        GTEST_SKIP() << "no network of its own";
     const auto [frame, strangerFirst] = GetParam();
     const HostPorts::Override host({addressEntry(ipv4Text(ScreenIp))}, {});
     CardAndStranger hosts(
@@ -318,7 +318,7 @@ TEST_P(ABroadcastSearch, FindsTheCardAsIfAStrangerWhoseFrameAnswersNothingHadSen
 TEST(Search, FindsNoCardWhereAStrangersFrameOfNoRequestIsTheOnlyAnswer)
 {
     if (!Sandbox::hasPrivateNetwork())
-        GTEST_SKIP();
+        GTEST_SKIP() << "no network of its own";
     const HostPorts::Override host({addressEntry(ipv4Text(ScreenIp))}, {});
     const Stranger stranger([](const Command& broadcast,
                                const QVector<Command>&) { return withPid(broadcast, broadcast.pid + 100); },
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, ABroadcastOnAnOpenTransport, testing::Bool(),
 TEST_P(ABroadcastOnAnOpenTransport, TakesTheCardsAddressNotThatOfAStrangersLateReply)
 {
     if (!Sandbox::hasPrivateNetwork())
-        GTEST_SKIP();
+        GTEST_SKIP() << "no network of its own";
     // The stranger answers what it was asked before only once the broadcast has come.
     CardAndStranger hosts(GetParam(), [](const Command&, const QVector<Command>& earlier) {
         return earlier.isEmpty() ? QByteArray() : card::frameReply(earlier.last(), {});
