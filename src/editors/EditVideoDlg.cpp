@@ -1,5 +1,6 @@
 #include "editors/EditVideoDlg.h"
 
+#include "app/BuildSwitches.h"
 #include "app/FileUtils.h"
 #include "app/Log.h"
 #include "app/Str.h"
@@ -21,6 +22,9 @@ EditVideoDlg::EditVideoDlg(QWidget* parent)
     , m_ui(std::make_unique<Ui::EditVideoDlg>())
 {
     m_ui->setupUi(this);
+    // The desktop's panel keeps its height with the notice on one line. The touch window is too narrow
+    // for that in some languages, and its editors scroll up and down.
+    m_ui->lb_kept->setWordWrap(isMobile());
     m_ui->lb_kept->hide();
 }
 

@@ -8,6 +8,7 @@
 #include "hwsetup/schedule/DlgSleep.h"
 #include "model/LedPage.h"
 #include "model/LibConfig.h"
+#include "pages/media/LedVideoPage.h"
 #include "pages/text/LedHtmlPage.h"
 #include "props/ProgramPropertyDlg.h"
 #include "support/Printers.h"
@@ -27,6 +28,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -270,6 +272,38 @@ TEST_P(TouchLayout, MessageBoxesStayNarrowerThanTheWindowAndShowAllTheirText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TouchLayout, testing::Values("en_US", "zh_chs"));
+
+// The notice of a cut clip is longest in none of the languages above.
+TEST_F(TouchProgramTest, TheVideoEditorTellsOfACutClipWholeInEveryLanguage)
+{
+    const QString clip = m_folder.filePath("long.mkv");
+    ASSERT_EQ(
+        QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=red:16x16:r=1:d=11", clip}),
+        0);
+    screen.setSize({512, 256});
+    LedWindow& window = *program.appendChild(std::make_unique<LedWindow>());
+    window.setFrontend(false);
+    window.setRect({0, 0, 511, 255});
+    auto& video = *window.appendChild(std::make_unique<LedVideoPage>());
+    video.setFile({clip, ResFrom::UserPicture, 1});
+
+    for (const Language& language : languageList()) {
+        SCOPED_TRACE(language.code.toStdString());
+        loadTranslators(language.code);
+        setLibLanguage(language.code);
+        screen.prepare(true, false);
+        MobileMultiAreaPage editor(&video, nullptr);
+        editor.show();
+        QCoreApplication::processEvents();
+        const auto& notice = child<QLabel>(editor, "lb_kept");
+        ASSERT_TRUE(notice.isVisibleTo(&editor)) << "the clip is cut";
+        EXPECT_EQ(touchFaults(editor), QStringList());
+        // The editor scrolls up and down alone: what is wider than the window is cut off at its edge.
+        EXPECT_LE(notice.mapTo(&editor, QPoint(notice.width(), 0)).x(), editor.width());
+    }
+    loadTranslators("en_US");
+    setLibLanguage("en_US");
+}
 
 TEST_F(TouchProgramTest, MenusOpenedAtTheWindowsEdgeStayInsideIt)
 {
