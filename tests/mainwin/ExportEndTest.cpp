@@ -321,6 +321,35 @@ TEST_P(SmallDiskExport, AFailureOnceTheEarlierHasGivenWaySaysThatTheDiskHoldsNoE
     EXPECT_EQ(entriesOf(drive), QStringList("filler"));
 }
 
+TEST_P(SmallDiskExport, AnEarlierExportThatGaveWayOnlyInPartIsNotPassedOverInSilence)
+{
+    if (!Sandbox::hasPrivateMounts())
+        GTEST_SKIP() << "no mounts of its own";
+    m_sign.screen.setCardType(CardType(GetParam()));
+    const QString drive = m_drives.plugIn("STICK");
+    SmallDisk disk(drive, qint64(16) << 20);
+    ASSERT_TRUE(disk);
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    click(dialog, "cb_eject");
+    m_answers.expect(confirmWhenDone("Finish writing"));
+    click(dialog, "btn_save");
+    ASSERT_TRUE(disk.resize(disk.bytesUsed() + 4096));
+    // A folder in the earlier export that cannot be removed, as a file another program holds open.
+    ASSERT_TRUE(QDir(drive + "/LUMETRA").mkdir("held"));
+    SmallDisk held(drive + "/LUMETRA/held", 4096);
+    ASSERT_TRUE(held);
+
+    m_answers.expect([&](QDialog& progress) {
+        confirmWhenDone("Write data error:The disk is full: ", "btn_ok", [&] {
+            EXPECT_THAT(child<QLabel>(progress, "lb_msg").text().toStdString(),
+                        testing::HasSubstr("The earlier export had been removed to make room for this one"));
+        })(progress);
+    });
+    click(dialog, "btn_save");
+    EXPECT_EQ(entriesOf(drive + "/LUMETRA"), QStringList("held"));
+}
+
 /// An ext2 disk of 16 MiB with blocks of 4 KiB under \a folder, where a folder takes a block of its own.
 class BlockDisk
 {

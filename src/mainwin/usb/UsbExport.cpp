@@ -133,7 +133,8 @@ ExportRoom UsbExport::makeRoom(const ExportFiles& files)
     if (room.needed <= free)
         return room;
 
-    room.offered = free + m_folder.bytesOfTarget();
+    const qint64 earlier = m_folder.bytesOfTarget();
+    room.offered = free + earlier;
     logFormat(LogInfo, "the export needs %lld bytes, %lld are free and %lld with the earlier export's",
               room.needed, free, room.offered);
     if (room.needed > room.offered) {
@@ -144,6 +145,7 @@ ExportRoom UsbExport::makeRoom(const ExportFiles& files)
         logFormatStr(LogError, "ERROR: cannot remove the earlier export: %s", removed.errorText);
         room.verdict = ExportRoom::TooLittle;
         room.offered = free;
+        room.earlierRemoved = m_folder.bytesOfTarget() < earlier;
         return room;
     }
     logText(LogInfo, "the earlier export was removed to make room for the new one.");
