@@ -148,6 +148,11 @@ qint64 StagedFolder::bytesOfTarget() const
     return bytes;
 }
 
+qint64 StagedFolder::bytesOfNew() const
+{
+    return lies(m_path) ? bytesOnDisk(m_path) : 0;
+}
+
 WriteResult StagedFolder::giveUpTarget()
 {
     if (m_blocked)

@@ -13,9 +13,12 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 
 namespace {
 
@@ -316,6 +319,129 @@ TEST_P(SmallDiskExport, AFailureOnceTheEarlierHasGivenWaySaysThatTheDiskHoldsNoE
     click(dialog, "btn_save");
     EXPECT_TRUE(drawnBeforeWriting);
     EXPECT_EQ(entriesOf(drive), QStringList("filler"));
+}
+
+TEST_P(SmallDiskExport, AnEarlierExportThatGaveWayOnlyInPartIsNotPassedOverInSilence)
+{
+    if (!Sandbox::hasPrivateMounts())
+        GTEST_SKIP() << "no mounts of its own";
+    m_sign.screen.setCardType(CardType(GetParam()));
+    const QString drive = m_drives.plugIn("STICK");
+    SmallDisk disk(drive, qint64(16) << 20);
+    ASSERT_TRUE(disk);
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    click(dialog, "cb_eject");
+    m_answers.expect(confirmWhenDone("Finish writing"));
+    click(dialog, "btn_save");
+    ASSERT_TRUE(disk.resize(disk.bytesUsed() + 4096));
+    // A folder in the earlier export that cannot be removed, as a file another program holds open.
+    ASSERT_TRUE(QDir(drive + "/LUMETRA").mkdir("held"));
+    SmallDisk held(drive + "/LUMETRA/held", 4096);
+    ASSERT_TRUE(held);
+
+    m_answers.expect([&](QDialog& progress) {
+        confirmWhenDone("Write data error:The disk is full: ", "btn_ok", [&] {
+            EXPECT_THAT(child<QLabel>(progress, "lb_msg").text().toStdString(),
+                        testing::HasSubstr("The earlier export had been removed to make room for this one"));
+        })(progress);
+    });
+    click(dialog, "btn_save");
+    EXPECT_EQ(entriesOf(drive + "/LUMETRA"), QStringList("held"));
+}
+
+/// An ext2 disk of 16 MiB with blocks of 4 KiB under \a folder, where a folder takes a block of its own.
+class BlockDisk
+{
+public:
+    explicit BlockDisk(const QString& folder)
+        : m_folder(folder)
+    {
+        const QString image = m_images.filePath("disk.img");
+        const auto run = [](const QString& program, const QStringList& arguments) {
+            QProcess process;
+            process.start(program, arguments);
+            return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit
+                   && process.exitCode() == 0;
+        };
+        m_mounted = m_images.isValid()
+                    && run("mkfs.ext2", {"-q", "-F", "-m", "0", "-b", "4096", image, "16M"})
+                    && run("mount", {"-o", "loop", image, folder});
+    }
+    ~BlockDisk()
+    {
+        if (m_mounted)
+            umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+    }
+    Q_DISABLE_COPY_MOVE(BlockDisk)
+
+    explicit operator bool() const { return m_mounted; }
+
+    qint64 bytesFree() const { return QStorageInfo(m_folder).bytesAvailable(); }
+
+    /// Fills the disk until \a bytes are free, with files of one block at the end, which take no block more.
+    bool leaveFree(qint64 bytes)
+    {
+        QDir(m_folder).mkdir("filler");
+        const QString filler = m_folder + "/filler/";
+        const qint64 block = 4096;
+        if (const qint64 much = bytesFree() - bytes - 32 * block; much > 0)
+            writeFile(filler + "much", QByteArray(int(much), 'x'));
+        for (int i = 0; bytesFree() > bytes; ++i)
+            writeFile(filler + QString::number(i), QByteArray(int(block), 'x'));
+        return bytesFree() == bytes;
+    }
+    void empty() { QDir(m_folder + "/filler").removeRecursively(); }
+
+private:
+    QString m_folder;
+    QTemporaryDir m_images;
+    bool m_mounted = false;
+};
+
+TEST_P(SmallDiskExport, OnADiskWhoseFoldersTakeBlocksWhatFitsJustIsWrittenBesideOrInPlaceOfTheEarlier)
+{
+    m_sign.screen.setCardType(CardType(GetParam()));
+    const QString drive = m_drives.plugIn("STICK");
+    BlockDisk disk(drive);
+    if (!disk)
+        GTEST_SKIP() << "no ext2 disk can be mounted here";
+    DlgUDisk dialog(m_sign.screen, nullptr);
+    dialog.show();
+    click(dialog, "cb_eject");
+    const qint64 emptyDisk = disk.bytesFree();
+    m_answers.expect(confirmWhenDone("Finish writing"));
+    click(dialog, "btn_save");
+    // The next export is the same again.
+    const qint64 oneExport = emptyDisk - disk.bytesFree();
+
+    const auto exportWith = [&](qint64 free, bool beside) {
+        ASSERT_TRUE(disk.leaveFree(free));
+        bool earlierGaveWay = false;
+        m_answers.expect([&](QDialog& progress) {
+            auto& bar = child<QProgressBar>(progress, "prog");
+            new OnHide(child(progress, "btn_cancel"),
+                       [&] { earlierGaveWay = bar.value() < bar.maximum() - 1; });
+            confirmWhenDone("Finish writing")(progress);
+        });
+        click(dialog, "btn_save");
+        EXPECT_EQ(earlierGaveWay, !beside);
+        EXPECT_EQ(entriesOf(drive + "/LUMETRA"),
+                  m_sign.screen.isRkxx() ? TreeExport : QStringList(StandardExport.mid(0, 3)));
+        disk.empty();
+    };
+    {
+        SCOPED_TRACE("room for it beside the earlier, and not a byte more");
+        exportWith(oneExport, true);
+    }
+    {
+        SCOPED_TRACE("room for it once the earlier is gone, and not a byte more");
+        // An earlier export smaller than this one, so that some room is free beside it.
+        QFile::remove(drive + "/LUMETRA/Readme.txt");
+        QFile::remove(drive + "/LUMETRA/LED.QZU");
+        const qint64 earlier = emptyDisk - disk.bytesFree();
+        exportWith(oneExport - earlier, false);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCardFamilies, SmallDiskExport, testing::Values(TestCards::Older, TestCards::Rk));

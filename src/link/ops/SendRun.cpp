@@ -213,6 +213,7 @@ bool SendRun::makeDiskRoom(int pos, const ExportFiles& files)
     case ExportRoom::TooLittle:
         break;
     }
+    m_earlierRemoved = room.earlierRemoved;
     m_screen.setErrorCode(ERROR_FILE_WRITE);
     // Two sizes that read the same would leave the user wondering what is wrong.
     const QLocale locale;
@@ -221,11 +222,12 @@ bool SendRun::makeDiskRoom(int pos, const ExportFiles& files)
         needed = locale.formattedDataSize(room.needed, decimals, QLocale::DataSizeTraditionalFormat);
         offered = locale.formattedDataSize(room.offered, decimals, QLocale::DataSizeTraditionalFormat);
     }
-    progressShow(m_receiver,
-                 Libstr::tr("Write data error") + ':'
-                     + Libstr::tr("The disk is full: the export needs %1 and the disk has %2 for it.")
-                           .arg(needed, offered),
-                 false);
+    progressShow(
+        m_receiver,
+        withEarlierRemoved(Libstr::tr("Write data error") + ':'
+                           + Libstr::tr("The disk is full: the export needs %1 and the disk has %2 for it.")
+                                 .arg(needed, offered)),
+        false);
     return false;
 }
 
@@ -270,7 +272,11 @@ bool SendRun::fail(ErrorCode code) const
 
 QString SendRun::failureText(const QString& what) const
 {
-    QString text = QString("%1:%2").arg(what, m_screen.getErrorText());
+    return withEarlierRemoved(QString("%1:%2").arg(what, m_screen.getErrorText()));
+}
+
+QString SendRun::withEarlierRemoved(QString text) const
+{
     // Else it reads like a failure that kept the earlier export, and the user would take the disk to the
     // card.
     if (m_earlierRemoved)

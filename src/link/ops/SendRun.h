@@ -55,6 +55,8 @@ protected:
 
 private:
     bool readVersion();
+    /// \a text, and a line more once the disk's earlier export has been removed.
+    QString withEarlierRemoved(QString text) const;
     /// Puts a whole export in place, so that it is on the disk before the user reads that it is.
     bool completeDisk();
 

@@ -126,12 +126,15 @@ ExportRoom UsbExport::makeRoom(const ExportFiles& files)
 
     ExportRoom room;
     room.needed = bytesNeeded(all, m_folder.fileSystemType(), m_folder.blockSize());
-    const qint64 free = m_folder.bytesFree();
+    // The writer has made the new folder, and those under it, before it counts: the room they take is
+    // counted in what is needed, and is the export's already.
+    const qint64 free = m_folder.bytesFree() + m_folder.bytesOfNew();
     room.offered = free;
     if (room.needed <= free)
         return room;
 
-    room.offered = free + m_folder.bytesOfTarget();
+    const qint64 earlier = m_folder.bytesOfTarget();
+    room.offered = free + earlier;
     logFormat(LogInfo, "the export needs %lld bytes, %lld are free and %lld with the earlier export's",
               room.needed, free, room.offered);
     if (room.needed > room.offered) {
@@ -142,6 +145,7 @@ ExportRoom UsbExport::makeRoom(const ExportFiles& files)
         logFormatStr(LogError, "ERROR: cannot remove the earlier export: %s", removed.errorText);
         room.verdict = ExportRoom::TooLittle;
         room.offered = free;
+        room.earlierRemoved = m_folder.bytesOfTarget() < earlier;
         return room;
     }
     logText(LogInfo, "the earlier export was removed to make room for the new one.");

@@ -44,13 +44,16 @@ struct ExportRoom
         Beside,
         /// The earlier export has been removed to make room; stopping now would leave the disk without any.
         InPlaceOfEarlier,
-        /// Not even the earlier export's room would do: nothing was written or removed.
+        /// Not even the earlier export's room would do: nothing was written or removed, unless the earlier
+        /// export began to give way and could not be removed whole.
         TooLittle,
     };
 
     Verdict verdict = Beside;
     qint64 needed = 0;  ///< bytes that the export takes on this disk
     qint64 offered = 0; ///< bytes free, with the earlier export's own
+    /// Part of the earlier export is gone, though the verdict says that nothing was done.
+    bool earlierRemoved = false;
 };
 
 /// The folder on a disk that an export is written to.
