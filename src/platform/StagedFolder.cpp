@@ -6,6 +6,7 @@
 #include <QStorageInfo>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -79,9 +80,15 @@ StagedFolder::StagedFolder(QString target)
         m_error = rename(earlier, m_target);
     if (m_error.isEmpty() && !remove(m_path))
         m_error = cannotRemove(m_path);
-    // Made only to learn that it can be: until the first file is written, the disk shows nothing new.
-    if (m_error.isEmpty() && !(QDir().mkpath(m_path) && QDir().rmdir(m_path)))
-        m_error = QStringLiteral("cannot create %1").arg(QDir::toNativeSeparators(m_path));
+    // Made only to learn that it can be: until the first file is written, the disk shows nothing new. A disk
+    // that has no room for it may have once the earlier folder has given way.
+    if (m_error.isEmpty()) {
+        const QByteArray path = QFile::encodeName(m_path);
+        if (::mkdir(path.constData(), 0777) == 0)
+            ::rmdir(path.constData());
+        else if (errno != ENOSPC || !lies(m_target))
+            m_error = QStringLiteral("cannot create %1").arg(QDir::toNativeSeparators(m_path));
+    }
 }
 
 StagedFolder::~StagedFolder()
@@ -146,11 +153,6 @@ qint64 StagedFolder::bytesOfTarget() const
             bytes += bytesOnDisk(path);
     }
     return bytes;
-}
-
-qint64 StagedFolder::bytesOfNew() const
-{
-    return lies(m_path) ? bytesOnDisk(m_path) : 0;
 }
 
 WriteResult StagedFolder::giveUpTarget()

@@ -46,8 +46,6 @@ public:
     QByteArray fileSystemType() const;
     /// The bytes that removing the earlier folder would free.
     qint64 bytesOfTarget() const;
-    /// The bytes that the new folder takes so far.
-    qint64 bytesOfNew() const;
     /// Removes the earlier folder now, for the room it takes; commit() then only renames.
     WriteResult giveUpTarget();
 

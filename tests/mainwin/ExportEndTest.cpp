@@ -442,6 +442,10 @@ TEST_P(SmallDiskExport, OnADiskWhoseFoldersTakeBlocksWhatFitsJustIsWrittenBeside
         const qint64 earlier = emptyDisk - disk.bytesFree();
         exportWith(oneExport - earlier, false);
     }
+    {
+        SCOPED_TRACE("no room at all but the earlier export's, which has no folder to spare");
+        exportWith(0, false);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCardFamilies, SmallDiskExport, testing::Values(TestCards::Older, TestCards::Rk));

@@ -92,8 +92,9 @@ private:
 
     bool compileAndDeliver()
     {
-        // Should this fail, so will the file.
-        if (m_param.toDisk)
+        // Should this fail, so will the file. On a disk, the folder is made once there is room for it: a full
+        // disk may have room only once its earlier export is gone.
+        if (m_param.toDisk && !m_param.disk)
             QDir().mkpath(m_param.folder);
 
         const QString path = m_param.filePath();
@@ -101,7 +102,10 @@ private:
         std::function<bool(qint64)> makeRoom;
         if (m_param.disk) {
             makeRoom = [&](qint64 fileSize) {
-                return roomMade = makeDiskRoom(Compiled, m_screen.usbFiles(fileSize, m_param.withWifi));
+                roomMade = makeDiskRoom(Compiled, m_screen.usbFiles(fileSize, m_param.withWifi));
+                if (roomMade)
+                    QDir().mkpath(m_param.folder);
+                return roomMade;
             };
         }
         const qint64 headLength = m_screen.writeSendFile(m_receiver, Compiling, path, m_param, makeRoom);

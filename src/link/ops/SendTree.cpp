@@ -62,10 +62,6 @@ private:
 
     bool writeToDisk()
     {
-        // Should this fail, so will the first file.
-        const QString folder = m_param.folder + "TAVMIX/";
-        QDir().mkpath(folder);
-
         SendContext context = makeContext();
         if (!report(Streaming))
             return false;
@@ -77,6 +73,10 @@ private:
             if (!makeDiskRoom(Streaming, *files))
                 return false;
         }
+        // Only now, for a full disk may have room only once its earlier export is gone. Should this fail, so
+        // will the first file.
+        const QString folder = m_param.folder + "TAVMIX/";
+        QDir().mkpath(folder);
         QString failure;
         if (m_screen.writeRkxxFolder(folder, context) == 0)
             failure = sendFailureText();

@@ -126,9 +126,8 @@ ExportRoom UsbExport::makeRoom(const ExportFiles& files)
 
     ExportRoom room;
     room.needed = bytesNeeded(all, m_folder.fileSystemType(), m_folder.blockSize());
-    // The writer has made the new folder, and those under it, before it counts: the room they take is
-    // counted in what is needed, and is the export's already.
-    const qint64 free = m_folder.bytesFree() + m_folder.bytesOfNew();
+    // The writer makes the new folders only once there is room for them: they are counted in what is needed.
+    const qint64 free = m_folder.bytesFree();
     room.offered = free;
     if (room.needed <= free)
         return room;
