@@ -20,6 +20,8 @@
 #include <gmock/gmock.h>
 #include <sys/mount.h>
 
+#include <optional>
+
 namespace {
 
 const QStringList StandardExport = {"96323.QZU", "LED.QZU", "Readme.txt", "Wi-Fi.txt"};
@@ -168,21 +170,35 @@ TEST_F(Operation, AFileWhereTheExportGoesIsLeftAndTheUserIsToldThatTheExportCann
 
 class SmallDiskExport : public Operation, public testing::WithParamInterface<quint16>
 {
+protected:
+    /// Plugs in a disk of 16 MiB and writes a first export onto it, from a dialog that ejects the disk after
+    /// each export that it finishes.
+    void exportOnce()
+    {
+        m_sign.screen.setCardType(CardType(GetParam()));
+        m_drive = m_drives.plugIn("STICK");
+        m_disk.emplace(m_drive, qint64(16) << 20);
+        ASSERT_TRUE(*m_disk);
+        m_dialog.emplace(m_sign.screen, nullptr);
+        m_dialog->show();
+        click(*m_dialog, "cb_eject");
+        m_answers.expect(confirmWhenDone("Finish writing"));
+        click(*m_dialog, "btn_save");
+    }
+
+    QString m_drive;
+    std::optional<SmallDisk> m_disk;
+    std::optional<DlgUDisk> m_dialog;
 };
 
 TEST_P(SmallDiskExport, TakesAnExportThatFitsOnceTheEarlierIsGoneAndSaysWhatOneThatDoesNotNeeds)
 {
     if (!Sandbox::hasPrivateMounts())
         GTEST_SKIP() << "no mounts of its own";
-    m_sign.screen.setCardType(CardType(GetParam()));
-    const QString drive = m_drives.plugIn("STICK");
-    SmallDisk disk(drive, qint64(16) << 20);
-    ASSERT_TRUE(disk);
-    DlgUDisk dialog(m_sign.screen, nullptr);
-    dialog.show();
-    click(dialog, "cb_eject");
-    m_answers.expect(confirmWhenDone("Finish writing"));
-    click(dialog, "btn_save");
+    ASSERT_NO_FATAL_FAILURE(exportOnce());
+    const QString& drive = m_drive;
+    SmallDisk& disk = *m_disk;
+    DlgUDisk& dialog = *m_dialog;
 
     // Room for one export and half another.
     ASSERT_TRUE(disk.resize(disk.bytesUsed() * 3 / 2));
@@ -245,15 +261,10 @@ TEST_P(SmallDiskExport, WritesBesideTheEarlierWhatFitsBesideItAndInItsPlaceWhatF
 {
     if (!Sandbox::hasPrivateMounts())
         GTEST_SKIP() << "no mounts of its own";
-    m_sign.screen.setCardType(CardType(GetParam()));
-    const QString drive = m_drives.plugIn("STICK");
-    SmallDisk disk(drive, qint64(16) << 20);
-    ASSERT_TRUE(disk);
-    DlgUDisk dialog(m_sign.screen, nullptr);
-    dialog.show();
-    click(dialog, "cb_eject");
-    m_answers.expect(confirmWhenDone("Finish writing"));
-    click(dialog, "btn_save");
+    ASSERT_NO_FATAL_FAILURE(exportOnce());
+    const QString& drive = m_drive;
+    SmallDisk& disk = *m_disk;
+    DlgUDisk& dialog = *m_dialog;
     // The next export is the same again, and the disk holds nothing else.
     const qint64 oneExport = disk.bytesUsed();
     const qint64 page = 4096;
@@ -289,15 +300,10 @@ TEST_P(SmallDiskExport, AFailureOnceTheEarlierHasGivenWaySaysThatTheDiskHoldsNoE
 {
     if (!Sandbox::hasPrivateMounts())
         GTEST_SKIP() << "no mounts of its own";
-    m_sign.screen.setCardType(CardType(GetParam()));
-    const QString drive = m_drives.plugIn("STICK");
-    SmallDisk disk(drive, qint64(16) << 20);
-    ASSERT_TRUE(disk);
-    DlgUDisk dialog(m_sign.screen, nullptr);
-    dialog.show();
-    click(dialog, "cb_eject");
-    m_answers.expect(confirmWhenDone("Finish writing"));
-    click(dialog, "btn_save");
+    ASSERT_NO_FATAL_FAILURE(exportOnce());
+    const QString& drive = m_drive;
+    SmallDisk& disk = *m_disk;
+    DlgUDisk& dialog = *m_dialog;
     ASSERT_TRUE(disk.resize(disk.bytesUsed() + 4096));
 
     // Once Cancel has gone, the window is drawn again before anything is written; then another program fills
@@ -325,15 +331,10 @@ TEST_P(SmallDiskExport, AnEarlierExportThatGaveWayOnlyInPartIsNotPassedOverInSil
 {
     if (!Sandbox::hasPrivateMounts())
         GTEST_SKIP() << "no mounts of its own";
-    m_sign.screen.setCardType(CardType(GetParam()));
-    const QString drive = m_drives.plugIn("STICK");
-    SmallDisk disk(drive, qint64(16) << 20);
-    ASSERT_TRUE(disk);
-    DlgUDisk dialog(m_sign.screen, nullptr);
-    dialog.show();
-    click(dialog, "cb_eject");
-    m_answers.expect(confirmWhenDone("Finish writing"));
-    click(dialog, "btn_save");
+    ASSERT_NO_FATAL_FAILURE(exportOnce());
+    const QString& drive = m_drive;
+    SmallDisk& disk = *m_disk;
+    DlgUDisk& dialog = *m_dialog;
     ASSERT_TRUE(disk.resize(disk.bytesUsed() + 4096));
     // A folder in the earlier export that cannot be removed, as a file another program holds open.
     ASSERT_TRUE(QDir(drive + "/LUMETRA").mkdir("held"));
