@@ -144,16 +144,8 @@ TEST_F(ProgramEditorTest, MovingAWindowByThePositionTabMarksTheProject)
 
 TEST_F(ProgramEditorTest, TheVideoEditorSaysHowMuchOfTheClipTheSignShowsAsTheWindowChanges)
 {
-    const QString clip = m_folder.filePath("long.mkv");
-    ASSERT_EQ(
-        QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=red:16x16:r=1:d=11", clip}),
-        0);
-    screen.setSize({512, 256});
-    LedWindow& window = *program.appendChild(std::make_unique<LedWindow>());
-    window.setFrontend(false);
-    window.setRect({0, 0, 256, 256});
-    auto& video = *window.appendChild(std::make_unique<LedVideoPage>());
-    video.setFile({clip, ResFrom::UserPicture, 1});
+    LedVideoPage& video = addLongClip({0, 0, 256, 256});
+    LedWindow& window = *video.getWindow();
     // As the program tree does before it opens the editor.
     screen.prepare(true, false);
 

@@ -5,6 +5,7 @@
 #include "model/LedProgram.h"
 #include "model/LedProject.h"
 #include "model/LedWindow.h"
+#include "pages/media/LedVideoPage.h"
 #include "screen/LedHelper.h"
 #include "screen/LedScreen.h"
 #include "support/BuildSwitches.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -32,6 +34,23 @@ protected:
     LedProgram& addProgram(ProgramTemplate kind = ProgramTemplate::Text)
     {
         return *LedHelper::addProgram(screen, kind);
+    }
+
+    /// On a 512x256 screen, a window at \a rect with a video page of an 11 s clip, of which a window of the
+    /// whole screen's size keeps only the first 10.24 s.
+    LedVideoPage& addLongClip(const QRect& rect)
+    {
+        const QString clip = m_folder.filePath("long.mkv");
+        EXPECT_EQ(QProcess::execute("ffmpeg",
+                                    {"-v", "error", "-f", "lavfi", "-i", "color=red:16x16:r=1:d=11", clip}),
+                  0);
+        screen.setSize({512, 256});
+        LedWindow& window = *program.appendChild(std::make_unique<LedWindow>());
+        window.setFrontend(false);
+        window.setRect(rect);
+        auto& video = *window.appendChild(std::make_unique<LedVideoPage>());
+        video.setFile({clip, ResFrom::UserPicture, 1});
+        return video;
     }
 
     /// Triggers a tool of a bar, and lets its queued command run.

@@ -276,16 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, TouchLayout, testing::Values("en_US", "zh_ch
 // The notice of a cut clip is longest in none of the languages above.
 TEST_F(TouchProgramTest, TheVideoEditorTellsOfACutClipWholeInEveryLanguage)
 {
-    const QString clip = m_folder.filePath("long.mkv");
-    ASSERT_EQ(
-        QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "color=red:16x16:r=1:d=11", clip}),
-        0);
-    screen.setSize({512, 256});
-    LedWindow& window = *program.appendChild(std::make_unique<LedWindow>());
-    window.setFrontend(false);
-    window.setRect({0, 0, 511, 255});
-    auto& video = *window.appendChild(std::make_unique<LedVideoPage>());
-    video.setFile({clip, ResFrom::UserPicture, 1});
+    LedVideoPage& video = addLongClip({0, 0, 511, 255});
 
     for (const Language& language : languageList()) {
         SCOPED_TRACE(language.code.toStdString());
